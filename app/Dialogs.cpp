@@ -1,0 +1,112 @@
+#include "Dialogs.h"
+
+#include "ErrorTrap.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+class RealDialogs final : public DialogSeam
+{
+public:
+    DialogAnswer message(QWidget* parent, const MessageRequest& request) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(request.caption);
+        box.setText(Dialogs::displayText(request.text));
+        box.setTextFormat(Qt::PlainText);
+        // A user copies the report, such as the list of numbers that failed, into other programs.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+        if (request.buttons == MessageButtons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+        } else {
+            box.setStandardButtons(QMessageBox::Ok);
+        }
+        const int pressed = box.exec();
+        if (request.buttons == MessageButtons::Ok)
+            return DialogAnswer::Ok;
+        return pressed == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
+    }
+
+    QString input(QWidget* parent, const InputRequest& request) override
+    {
+        return QInputDialog::getText(parent, request.caption, request.prompt);
+    }
+
+    QStringList openFiles(QWidget* parent, const FileRequest& request) override
+    {
+        const QString filter = request.filters.join(QStringLiteral(";;"));
+        if (request.multipleSelection)
+            return QFileDialog::getOpenFileNames(parent, request.title, QString(), filter);
+        const QString file = QFileDialog::getOpenFileName(parent, request.title, QString(), filter);
+        return file.isEmpty() ? QStringList() : QStringList { file };
+    }
+};
+
+DialogSeam*& seam()
+{
+    static DialogSeam* current = nullptr;
+    return current;
+}
+
+DialogSeam& active()
+{
+    static RealDialogs real;
+    return seam() ? *seam() : real;
+}
+
+} // namespace
+
+void Dialogs::setSeam(DialogSeam* newSeam)
+{
+    seam() = newSeam;
+}
+
+QString Dialogs::applicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+DialogAnswer Dialogs::message(
+    QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon, const QString& caption)
+{
+    if (Lifetime::ending())
+        return buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+    return active().message(parent, MessageRequest { text, caption, buttons, icon });
+}
+
+QString Dialogs::input(QWidget* parent, const QString& prompt, const QString& caption)
+{
+    if (Lifetime::ending())
+        return QString();
+    return active().input(parent, InputRequest { prompt, caption });
+}
+
+QStringList Dialogs::openFiles(QWidget* parent, const FileRequest& request)
+{
+    if (Lifetime::ending())
+        return QStringList();
+    return active().openFiles(parent, request);
+}
+
+void Dialogs::installErrorReport()
+{
+    ErrorReport::setSink([](const QString& text) {
+        message(QApplication::activeWindow(), text, MessageButtons::Ok, MessageIcon::Exclamation,
+            QStringLiteral("Application Error"));
+    });
+}
+
+QString Dialogs::displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}

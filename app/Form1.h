@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The main window.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+};

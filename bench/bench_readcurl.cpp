@@ -1,0 +1,94 @@
+// Median time of one ReadCurl round trip against the loopback provider, next to the same
+// request made by a bare curl command, and their ratio.
+
+#include "AccountValues.h"
+#include "CurlFunctions.h"
+#include "FakeProvider.h"
+#include "Main.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
+const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename Request>
+std::vector<double> Measure(int count, Request&& request)
+{
+    std::vector<double> milliseconds;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        request();
+        milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return milliseconds;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int count = argc > 1 ? std::max(20, atoi(argv[1])) : 40;
+    TestEnvironment environment;
+    FakeProvider provider;
+    provider.setAccount(Sid, Token);
+    provider.useAsApiBase();
+    AccountValues::store(AccountField::Sid, Sid);
+    AccountValues::store(AccountField::Token, Token);
+    AccountValues::store(AccountField::SendingNumber, QStringLiteral("+15005550006"));
+
+    WriteWorkingFiles();
+    const QString curl = CurlPath();
+    const QString output = WorkingFolder() + QStringLiteral("/bare.txt");
+    const QString message = QStringLiteral("Benchmark message");
+    const QStringList bareArguments { QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
+        provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + Sid + QStringLiteral("/Messages.json"),
+        QStringLiteral("--data-urlencode"), QStringLiteral("From=+15005550006"), QStringLiteral("--data-urlencode"),
+        QStringLiteral("To=+15550100199"), QStringLiteral("--data-urlencode"), QStringLiteral("Body=") + message,
+        QStringLiteral("-u"), Sid + u':' + Token, QStringLiteral("--output"), output };
+    const auto bare = [&] {
+        QProcess process;
+        process.start(curl, bareArguments);
+        process.waitForFinished(-1);
+    };
+    const auto runner = [&] { ReadCurl(QStringLiteral("+15550100199"), message); };
+
+    // Warm up both paths (TLS libraries, page cache), then interleave the measurements so that
+    // both see the same machine.
+    Measure(3, bare);
+    Measure(3, runner);
+    std::vector<double> bareTimes;
+    std::vector<double> runnerTimes;
+    for (int round = 0; round < count / 5; ++round) {
+        const auto b = Measure(5, bare);
+        const auto r = Measure(5, runner);
+        bareTimes.insert(bareTimes.end(), b.begin(), b.end());
+        runnerTimes.insert(runnerTimes.end(), r.begin(), r.end());
+    }
+    DeleteWorkingFiles();
+
+    const double bareMedian = Median(bareTimes);
+    const double runnerMedian = Median(runnerTimes);
+    std::printf("requests each:          %zu\n", runnerTimes.size());
+    std::printf("bare curl median:       %.2f ms\n", bareMedian);
+    std::printf("ReadCurl median:        %.2f ms\n", runnerMedian);
+    std::printf("ReadCurl / bare curl:   %.3f (goal <= 1.10)\n", runnerMedian / bareMedian);
+    return 0;
+}

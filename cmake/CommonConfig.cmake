@@ -1,0 +1,14 @@
+# Compile settings shared by every target of the project.
+add_library(quorvane_common INTERFACE)
+target_compile_options(quorvane_common INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_definitions(quorvane_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_NO_KEYWORDS
+    QUORVANE_SUPPORT_EMAIL="${QUORVANE_SUPPORT_EMAIL}"
+    QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}")
+
+if(QUORVANE_SANITIZE)
+    target_compile_options(quorvane_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(quorvane_common INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,32 @@
+#include "ErrorTrap.h"
+
+namespace {
+ErrorReport::Sink& sink()
+{
+    static ErrorReport::Sink current;
+    return current;
+}
+} // namespace
+
+RuntimeError::RuntimeError(const QString& description)
+    : std::runtime_error(description.toStdString()), m_description(description)
+{
+}
+
+void ErrorReport::setSink(Sink newSink)
+{
+    sink() = std::move(newSink);
+}
+
+QString ErrorReport::text(const QString& description, const QString& location, int line)
+{
+    return description + QStringLiteral("\r\nin Quorvane2021/08/31.") + location + QStringLiteral(" at line ")
+        + QString::number(line) + QStringLiteral("\r\rPlease email screenshot of this message to ")
+        + QStringLiteral(QUORVANE_SUPPORT_EMAIL);
+}
+
+void ErrorTrap::report(const QString& description, int line) const
+{
+    if (sink())
+        sink()(ErrorReport::text(description, m_location, line));
+}

@@ -1,0 +1,144 @@
+#include "PhoneText.h"
+
+#include "ErrorTrap.h"
+#include "Main.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int MaxNumberLength = 254;
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The value of a JSON key found by plain text search: from after `"key":` up to the first
+// end mark, with every double quote removed and the surrounding spaces trimmed. No value when
+// the key or the end mark is missing. Searches ignore letter case.
+std::optional<QString> CutValue(const QString& reply, const QString& key, const QString& endMark)
+{
+    const QString searchText = u'"' + key + QStringLiteral("\":");
+    const qsizetype keyAt = reply.indexOf(searchText, 0, Qt::CaseInsensitive);
+    if (keyAt < 0)
+        return std::nullopt;
+    const qsizetype valueStart = keyAt + searchText.size();
+    const qsizetype valueEnd = reply.indexOf(endMark, valueStart, Qt::CaseInsensitive);
+    if (valueEnd < 0)
+        return std::nullopt;
+    QString value = reply.mid(valueStart, valueEnd - valueStart);
+    value.remove(u'"');
+    return TrimSpaces(value);
+}
+
+bool IsIgnored(const std::optional<QString>& value)
+{
+    return !value || value->isEmpty() || *value == QStringLiteral("null");
+}
+
+const QString Comma = QStringLiteral(",");
+const QString QuoteComma = QStringLiteral("\",");
+
+} // namespace
+
+QString NormalizeNumber(const QString& number)
+{
+    const QString trimmed = TrimSpaces(number);
+    if (trimmed.isEmpty())
+        return QString();
+    if (trimmed.size() > MaxNumberLength)
+        throw RuntimeError(QStringLiteral("Overflow"));
+    QString normalized(u'+');
+    for (const QChar c : trimmed) {
+        if (IsDigit(c))
+            normalized.append(c);
+    }
+    return normalized;
+}
+
+QString Undelivered(const QString& reply)
+{
+    ErrorTrap trap(QStringLiteral("PhoneText.Undelivered"));
+    QString result;
+    bool messageResource = false;
+    trap.step(102, [&] { messageResource = reply.contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive); });
+
+    if (!messageResource) {
+        trap.step(104, [&] {
+            if (const auto code = CutValue(reply, QStringLiteral("code"), Comma))
+                result += QStringLiteral("Error ") + *code;
+        });
+        trap.step(116, [&] {
+            if (const auto message = CutValue(reply, QStringLiteral("message"), QuoteComma))
+                result += QStringLiteral(": ") + *message;
+        });
+        trap.step(128, [&] {
+            if (const auto detail = CutValue(reply, QStringLiteral("detail"), QuoteComma))
+                result += u' ' + *detail;
+        });
+        if (result.isEmpty())
+            result = QStringLiteral("Unknown error.");
+        return result;
+    }
+
+    std::optional<QString> status;
+    trap.step(144, [&] { status = CutValue(reply, QStringLiteral("status"), Comma); });
+    if (!status)
+        return result;
+    if (!status->contains(QStringLiteral("undelivered"), Qt::CaseInsensitive)
+        && !status->contains(QStringLiteral("failed"), Qt::CaseInsensitive))
+        return result;
+    trap.step(156, [&] {
+        const auto errorCode = CutValue(reply, QStringLiteral("error_code"), Comma);
+        if (!IsIgnored(errorCode))
+            result += QStringLiteral("Error ") + *errorCode;
+    });
+    trap.step(170, [&] {
+        const auto errorMessage = CutValue(reply, QStringLiteral("error_message"), Comma);
+        if (!IsIgnored(errorMessage))
+            result += QStringLiteral(": ") + *errorMessage;
+    });
+    // A failed message must never read as accepted, even when the provider gave no reason.
+    if (result.isEmpty())
+        result = *status;
+    return result;
+}
+
+QString RemoveCountryCode(const QString& number, const QString& code)
+{
+    QString result = number;
+    ErrorTrap trap(QStringLiteral("PhoneText.RemoveCountryCode"));
+    trap.step(100, [&] {
+        qsizetype leading = 0;
+        while (leading < number.size() && number.at(leading) == u' ')
+            ++leading;
+        const QString lead = number.mid(leading); // L: without leading spaces
+        const QString trimmed = TrimSpaces(lead); // T: L without trailing spaces
+        if (trimmed.isEmpty()) {
+            result.clear();
+            return;
+        }
+        const bool plus = code.startsWith(u'+');
+        // Positions below are 0-based indexes into T (and L, which only differs at its end).
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            if (IsDigit(trimmed.at(i))) {
+                start = i;
+                break;
+            }
+            if (i == 0 && plus && trimmed.at(i) == u'+')
+                break;
+        }
+        qsizetype cut = start + code.size();
+        for (qsizetype i = cut; i < trimmed.size(); ++i) {
+            if (IsDigit(trimmed.at(i))) {
+                cut = i;
+                break;
+            }
+        }
+        if (lead.mid(start, code.size()) == code)
+            result = lead.mid(cut);
+    });
+    return result;
+}

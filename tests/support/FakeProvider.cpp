@@ -1,0 +1,376 @@
+#include "FakeProvider.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int SelfStopMs = 15 * 60 * 1000;
+
+QString JsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString FormDecode(QByteArray value)
+{
+    value.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+}
+
+QByteArray ReasonPhrase(int status)
+{
+    switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+QString RandomHex(int digits)
+{
+    QString hex;
+    for (int i = 0; i < digits; ++i)
+        hex.append(QLatin1Char("0123456789abcdef"[QRandomGenerator::global()->bounded(16)]));
+    return hex;
+}
+
+// Parses one complete request from the front of the buffer, or returns false while more bytes are due.
+bool ParseRequest(const QByteArray& buffer, ProviderRequest& request, bool& wantsContinue)
+{
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return false;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.path = requestLine.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+    wantsContinue = request.headers.value("expect").toLower() == "100-continue";
+    if (buffer.size() < headerEnd + 4 + length)
+        return false;
+    request.body = buffer.mid(headerEnd + 4, length);
+    const QByteArray authorization = request.headers.value("authorization");
+    if (authorization.startsWith("Basic ")) {
+        const QString credentials = QString::fromUtf8(QByteArray::fromBase64(authorization.mid(6)));
+        const qsizetype colon = credentials.indexOf(u':');
+        request.user = credentials.left(colon);
+        request.password = colon < 0 ? QString() : credentials.mid(colon + 1);
+    }
+    for (const QByteArray& pair : request.body.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype equals = pair.indexOf('=');
+        request.form.append({ FormDecode(pair.left(equals)), equals < 0 ? QString() : FormDecode(pair.mid(equals + 1)) });
+    }
+    return true;
+}
+
+} // namespace
+
+class ProviderWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ProviderWorker(FakeProvider& facade) : m_facade(facade), m_server(this), m_selfStop(this) {}
+
+    quint16 listen(const TestCa& ca)
+    {
+        QFile certificateFile(ca.serverCertificateFile());
+        QFile keyFile(ca.serverKeyFile());
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            throw std::runtime_error("test certificate missing");
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(&certificateFile, QSsl::Pem));
+        configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec, QSsl::Pem));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        m_server.setSslConfiguration(configuration);
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &ProviderWorker::acceptConnections);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            throw std::runtime_error("test server cannot listen");
+        m_selfStop.setSingleShot(true);
+        connect(&m_selfStop, &QTimer::timeout, &m_server, &QTcpServer::close);
+        m_selfStop.start(SelfStopMs);
+        return m_server.serverPort();
+    }
+
+private:
+    void acceptConnections()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            // Without this, small replies wait out the client's delayed acknowledgement.
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (m_facade.takeDroppedConnection()) {
+                socket->abort();
+                continue;
+            }
+            auto buffer = std::make_shared<QByteArray>();
+            auto continued = std::make_shared<bool>(false);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, continued] {
+                buffer->append(socket->readAll());
+                ProviderRequest request;
+                bool wantsContinue = false;
+                if (!ParseRequest(*buffer, request, wantsContinue)) {
+                    if (wantsContinue && !*continued) {
+                        *continued = true;
+                        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+                    }
+                    return;
+                }
+                buffer->clear();
+                const ProviderReply reply = m_facade.respond(request);
+                QTimer::singleShot(reply.delayMs, socket, [socket, reply] { Deliver(socket, reply); });
+            });
+        }
+    }
+
+    static void Deliver(QTcpSocket* socket, const ProviderReply& reply)
+    {
+        if (reply.delivery == ProviderReply::Delivery::CloseWithoutReply) {
+            socket->abort();
+            return;
+        }
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonPhrase(reply.status) + "\r\n";
+        head += "Content-Type: " + reply.contentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        const bool cut = reply.delivery == ProviderReply::Delivery::CutMidBody;
+        socket->write(head + (cut ? reply.body.left(reply.body.size() / 2) : reply.body));
+        if (cut) {
+            socket->flush();
+            QTimer::singleShot(50, socket, [socket] { socket->abort(); });
+        } else {
+            socket->disconnectFromHost();
+        }
+    }
+
+    FakeProvider& m_facade;
+    QSslServer m_server;
+    QTimer m_selfStop;
+};
+
+QString ProviderRequest::field(const QString& name) const
+{
+    for (const auto& pair : form) {
+        if (pair.first == name)
+            return pair.second;
+    }
+    return QString();
+}
+
+QStringList ProviderRequest::fieldNames() const
+{
+    QStringList names;
+    for (const auto& pair : form)
+        names.append(pair.first);
+    return names;
+}
+
+FakeProvider::FakeProvider(const TestCa& ca)
+{
+    m_worker = new ProviderWorker(*this);
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+    std::string failure;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, &ca, &failure] {
+            try {
+                m_port = m_worker->listen(ca);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+}
+
+FakeProvider::~FakeProvider()
+{
+    ProviderWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString FakeProvider::baseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:") + QString::number(m_port);
+}
+
+void FakeProvider::useAsApiBase() const
+{
+    qputenv("QUORVANE_API_BASE", baseUrl().toUtf8());
+    TestCa::instance().trustInCurl();
+}
+
+void FakeProvider::setAccount(const QString& sid, const QString& token)
+{
+    QMutexLocker lock(&m_mutex);
+    m_sid = sid;
+    m_token = token;
+}
+
+void FakeProvider::setResponder(std::function<ProviderReply(const ProviderRequest&)> responder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_responder = std::move(responder);
+}
+
+void FakeProvider::dropNextConnections(int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_dropRemaining = count;
+}
+
+QList<ProviderRequest> FakeProvider::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+int FakeProvider::connectionCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_connections;
+}
+
+bool FakeProvider::takeDroppedConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_connections;
+    if (m_dropRemaining <= 0)
+        return false;
+    --m_dropRemaining;
+    return true;
+}
+
+ProviderReply FakeProvider::respond(const ProviderRequest& request)
+{
+    std::function<ProviderReply(const ProviderRequest&)> responder;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.append(request);
+        responder = m_responder;
+    }
+    return responder ? responder(request) : providerReply(request);
+}
+
+ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
+{
+    QString sid;
+    QString token;
+    {
+        QMutexLocker lock(&m_mutex);
+        sid = m_sid;
+        token = m_token;
+    }
+    static const QRegularExpression messagesPath(QStringLiteral("^/2010-04-01/Accounts/([^/]*)/Messages\\.json$"));
+    const auto match = messagesPath.match(QString::fromUtf8(request.path));
+    const QString account = QString::fromUtf8(QByteArray::fromPercentEncoding(match.captured(1).toUtf8()));
+    if (request.method != "POST" || !match.hasMatch() || account.isEmpty())
+        return errorReply(404, 20404,
+            QStringLiteral("The requested resource ") + QString::fromUtf8(request.path) + QStringLiteral(" was not found"));
+    if (request.user != sid || request.password != token || account != sid) {
+        ProviderReply reply;
+        reply.status = 401;
+        reply.body = "{\"code\": 20003, \"detail\": \"Your AccountSid or AuthToken was incorrect.\", \"message\": "
+                     "\"Authenticate\", \"more_info\": \"https://www.twilio.com/docs/errors/20003\", \"status\": 401}";
+        return reply;
+    }
+    const QString from = request.field(QStringLiteral("From"));
+    const QString to = request.field(QStringLiteral("To"));
+    if (!request.fieldNames().contains(QStringLiteral("Body")))
+        return errorReply(400, 21602, QStringLiteral("Message body is required."));
+    if (from == QStringLiteral("+15005550001"))
+        return errorReply(400, 21212,
+            QStringLiteral("The 'From' number +15005550001 is not a valid phone number, shortcode, or alphanumeric sender ID."));
+    if (from == QStringLiteral("+15005550008"))
+        return errorReply(400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
+    if (from != QStringLiteral("+15005550006"))
+        return errorReply(400, 21606,
+            QStringLiteral("The From phone number ") + from
+                + QStringLiteral(" is not a valid, SMS-capable inbound phone number or short code for your account."));
+    static const QMap<QString, QPair<int, QString>> magicTo {
+        { QStringLiteral("+15005550001"), { 21211, QStringLiteral("The 'To' number +15005550001 is not a valid phone number.") } },
+        { QStringLiteral("+15005550002"), { 21612, QStringLiteral("The 'To' phone number: +15005550002, is not currently reachable using the 'From' phone number: +15005550006 via SMS.") } },
+        { QStringLiteral("+15005550003"), { 21408, QStringLiteral("Permission to send an SMS has not been enabled for the region indicated by the 'To' number: +15005550003.") } },
+        { QStringLiteral("+15005550004"), { 21610, QStringLiteral("Attempt to send to unsubscribed recipient") } },
+        { QStringLiteral("+15005550009"), { 21614, QStringLiteral("'To' number is not a valid mobile number") } },
+    };
+    if (magicTo.contains(to))
+        return errorReply(400, magicTo[to].first, magicTo[to].second);
+    static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
+    if (!e164.match(to).hasMatch())
+        return errorReply(400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
+    return messageResource(request);
+}
+
+ProviderReply FakeProvider::messageResource(const ProviderRequest& request, const QString& status)
+{
+    const QString account = JsonString(request.user);
+    const QString message = QStringLiteral("SM") + RandomHex(32);
+    const QString uri = QStringLiteral("/2010-04-01/Accounts/") + request.user + QStringLiteral("/Messages/") + message;
+    const QString date = QStringLiteral("\"Sun, 05 Mar 2023 01:58:10 +0000\"");
+    ProviderReply reply;
+    reply.status = 201;
+    reply.body = (QStringLiteral("{\"body\": ") + JsonString(request.field(QStringLiteral("Body")))
+        + QStringLiteral(", \"num_segments\": \"1\", \"direction\": \"outbound-api\", \"from\": ")
+        + JsonString(request.field(QStringLiteral("From"))) + QStringLiteral(", \"date_updated\": ") + date
+        + QStringLiteral(", \"price\": null, \"error_message\": null, \"uri\": \"") + uri
+        + QStringLiteral(".json\", \"account_sid\": ") + account + QStringLiteral(", \"num_media\": \"0\", \"to\": ")
+        + JsonString(request.field(QStringLiteral("To"))) + QStringLiteral(", \"date_created\": ") + date
+        + QStringLiteral(", \"status\": \"") + status + QStringLiteral("\", \"sid\": \"") + message
+        + QStringLiteral("\", \"date_sent\": null, \"messaging_service_sid\": null, \"error_code\": null, "
+                         "\"price_unit\": \"USD\", \"api_version\": \"2010-04-01\", \"subresource_uris\": {\"media\": \"")
+        + uri + QStringLiteral("/Media.json\"}}"))
+                     .toUtf8();
+    return reply;
+}
+
+ProviderReply FakeProvider::errorReply(int httpStatus, int code, const QString& message)
+{
+    ProviderReply reply;
+    reply.status = httpStatus;
+    reply.body = (QStringLiteral("{\"code\": ") + QString::number(code) + QStringLiteral(", \"message\": ")
+        + JsonString(message) + QStringLiteral(", \"more_info\": \"https://www.twilio.com/docs/errors/")
+        + QString::number(code) + QStringLiteral("\", \"status\": ") + QString::number(httpStatus) + u'}')
+                     .toUtf8();
+    return reply;
+}
+
+quint16 UnusedLocalPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort(); // closed again when probe goes
+}
+
+#include "FakeProvider.moc"

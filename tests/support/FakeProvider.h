@@ -1,0 +1,96 @@
+#pragma once
+
+// An HTTPS server on 127.0.0.1 that answers like the provider's Messages resource, in a thread
+// of its own so it keeps answering while the code under test waits in local event loops.
+// It stops when the object goes, and on its own after a while if a test forgets it.
+
+#include "TestCa.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+
+struct ProviderRequest
+{
+    QByteArray method;
+    QByteArray path;
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+    QString user;     // from Basic authentication
+    QString password; // from Basic authentication
+    QList<QPair<QString, QString>> form; // the decoded form fields in order
+
+    QString field(const QString& name) const;
+    QStringList fieldNames() const;
+};
+
+struct ProviderReply
+{
+    enum class Delivery {
+        Whole,             // status line, headers and the whole body
+        CloseWithoutReply, // the connection closes before any byte of a reply
+        CutMidBody,        // headers promise the whole body; half of it comes, then the connection closes
+    };
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json; charset=utf-8";
+    int delayMs = 0;
+    Delivery delivery = Delivery::Whole;
+};
+
+class ProviderWorker;
+
+class FakeProvider
+{
+public:
+    explicit FakeProvider(const TestCa& ca = TestCa::instance());
+    ~FakeProvider();
+    FakeProvider(const FakeProvider&) = delete;
+    FakeProvider& operator=(const FakeProvider&) = delete;
+
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+    // Makes the program under test send its requests here (QUORVANE_API_BASE) and trust the server.
+    void useAsApiBase() const;
+
+    // The account whose credentials the server accepts.
+    void setAccount(const QString& sid, const QString& token);
+    // Replaces the provider-like behaviour; the responder runs on the server's thread.
+    void setResponder(std::function<ProviderReply(const ProviderRequest&)> responder);
+    // The provider-like behaviour: authentication, the test credentials' magic numbers, validation.
+    ProviderReply providerReply(const ProviderRequest& request) const;
+    // Connections closed right after the handshake, before any reply, for the next N connections.
+    void dropNextConnections(int count);
+
+    QList<ProviderRequest> requests() const;
+    int connectionCount() const;
+
+    static ProviderReply messageResource(const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
+    static ProviderReply errorReply(int httpStatus, int code, const QString& message);
+
+private:
+    friend class ProviderWorker;
+    ProviderReply respond(const ProviderRequest& request);
+    bool takeDroppedConnection();
+
+    mutable QMutex m_mutex;
+    QString m_sid;
+    QString m_token;
+    std::function<ProviderReply(const ProviderRequest&)> m_responder;
+    QList<ProviderRequest> m_requests;
+    int m_connections = 0;
+    int m_dropRemaining = 0;
+
+    QThread m_thread;
+    ProviderWorker* m_worker = nullptr;
+    quint16 m_port = 0;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 UnusedLocalPort();

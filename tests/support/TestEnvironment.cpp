@@ -1,0 +1,46 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+
+namespace {
+const QString originalTemp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+}
+
+QString OriginalTempPath()
+{
+    return originalTemp;
+}
+
+TestEnvironment::TestEnvironment()
+    : m_root(OriginalTempPath() + QStringLiteral("/quorvane-test-XXXXXX")), m_previousTemp(qgetenv("TMPDIR"))
+{
+    QDir().mkpath(configFolder());
+    QDir().mkpath(tempFolder());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+    qputenv("TMPDIR", QFile::encodeName(tempFolder()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    qputenv("TMPDIR", m_previousTemp);
+}
+
+QString TestEnvironment::settingsFile() const
+{
+    return configFolder() + QStringLiteral("/Veldmark/Quorvane.conf");
+}
+
+QStringList TestEnvironment::leftInTemp() const
+{
+    QStringList left;
+    QDirIterator it(tempFolder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left.append(QDir(tempFolder()).relativeFilePath(it.next()));
+    return left;
+}

@@ -1,0 +1,193 @@
+#include "ErrorTrap.h"
+#include "Main.h"
+#include "TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void trimSpacesRemovesOnlySpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+        QTest::newRow("both sides") << QStringLiteral("  +1 555  ") << QStringLiteral("+1 555");
+        QTest::newRow("tabs stay") << QStringLiteral("\t1 \t") << QStringLiteral("\t1 \t");
+        QTest::newRow("only spaces") << QStringLiteral("   ") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void trimSpacesRemovesOnlySpaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, trimmed);
+        QCOMPARE(TrimSpaces(text), trimmed);
+    }
+
+    void fileExists()
+    {
+        write(QStringLiteral("present.txt"), "x");
+        QVERIFY(FileExists(path(QStringLiteral("present.txt"))));
+        QVERIFY(FileExists(m_dir.path())); // a folder counts
+        QVERIFY(!FileExists(path(QStringLiteral("absent.txt"))));
+        QVERIFY(!FileExists(path(QStringLiteral("absent/folder/file.txt"))));
+        QVERIFY(!FileExists(QString()));
+    }
+
+    void deleteFileSilently()
+    {
+        write(QStringLiteral("readonly.txt"), "x");
+        QFile::setPermissions(path(QStringLiteral("readonly.txt")), QFileDevice::ReadOwner);
+        DeleteFileSilently(path(QStringLiteral("readonly.txt")));
+        QVERIFY(!QFile::exists(path(QStringLiteral("readonly.txt"))));
+        DeleteFileSilently(path(QStringLiteral("never-there.txt"))); // nothing happens, nothing raised
+        DeleteFileSilently(QString());
+    }
+
+    void writeBytesReplacesWholeContent()
+    {
+        write(QStringLiteral("long.bin"), QByteArray(1000, 'a'));
+        WriteBytesToFile(QByteArray("new\0bytes", 9), path(QStringLiteral("long.bin")));
+        QFile file(path(QStringLiteral("long.bin")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new\0bytes", 9));
+    }
+
+    void writeBytesRaisesWhenTheFolderIsMissing()
+    {
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, WriteBytesToFile("x", path(QStringLiteral("missing/file.bin"))));
+    }
+
+    void readWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("empty file");
+        QTest::newRow("utf-16 with byte-order mark keeps it")
+            << QByteArray("\xFF\xFE{\0\"\0", 6) << QString(QChar(0xFEFF)) + QStringLiteral("{\"");
+        QTest::newRow("first byte FE is taken as utf-16") << QByteArray("\xFE" "A", 2) << QString(QChar(0x41FE));
+        QTest::newRow("odd utf-16 length keeps the last byte")
+            << QByteArray("\xFF\xFE" "A\0" "B", 5) << QString(QChar(0xFEFF)) + QStringLiteral("AB");
+        QTest::newRow("8-bit local encoding") << QByteArray("{\"code\": 21211}\r\n") << QStringLiteral("{\"code\": 21211}\r\n");
+        QTest::newRow("utf-8 reply") << QByteArray("{\"body\": \"Gr\xC3\xBC\xC3\x9F" "e\"}")
+                                     << QStringLiteral("{\"body\": \"Gr\u00FC\u00DFe\"}");
+    }
+    void readWholeFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        write(QStringLiteral("reply.txt"), bytes);
+        QCOMPARE(ReadWholeFile(path(QStringLiteral("reply.txt"))), text);
+    }
+
+    void readWholeFileOfAMissingFileIsEmpty() { QCOMPARE(ReadWholeFile(path(QStringLiteral("none.txt"))), QString()); }
+
+    void readWholeFileRaisesForAFolder()
+    {
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, ReadWholeFile(m_dir.path()));
+    }
+
+    void fileNamePart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("no backslash") << QStringLiteral("+15005550006") << QStringLiteral("+15005550006");
+        QTest::newRow("path") << QStringLiteral("C:\\lists\\a.txt") << QStringLiteral("a.txt");
+        QTest::newRow("trailing backslash") << QStringLiteral("a\\") << QString();
+        QTest::newRow("slash is not a separator") << QStringLiteral("a/b") << QStringLiteral("a/b");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void fileNamePart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, part);
+        QCOMPARE(FileNamePart(text), part);
+    }
+
+    void randomPauseSecondsMapsDrawsToQuarters_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("0") << 0.0 << 3;
+        QTest::newRow("just below a quarter") << 0.2499999 << 3;
+        QTest::newRow("a quarter") << 0.25 << 4;
+        QTest::newRow("a half") << 0.5 << 5;
+        QTest::newRow("just below 1") << 0.9999999 << 6;
+    }
+    void randomPauseSecondsMapsDrawsToQuarters()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, seconds);
+        Random::setSource([draw] { return draw; });
+        QCOMPARE(RandomPauseSeconds(), seconds);
+        Random::setSource({});
+    }
+
+    void randomPauseSecondsYieldsOnlyThreeToSix()
+    {
+        QSet<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const int seconds = RandomPauseSeconds();
+            QVERIFY2(seconds >= 3 && seconds <= 6, qPrintable(QString::number(seconds)));
+            seen.insert(seconds);
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    void pauseOfZeroOrLessReturnsWithoutProcessingEvents()
+    {
+        bool fired = false;
+        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        PauseSeconds(0);
+        PauseSeconds(-1);
+        QVERIFY(!fired);
+        QTest::qWait(1);
+    }
+
+    void pauseWaitsAtLeastItsLengthWhileEventsRun()
+    {
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        PauseSeconds(0.3);
+        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    void pauseHookShortensTheWait()
+    {
+        QList<double> asked;
+        Clock::setPauseHook([&asked](double seconds) {
+            asked.append(seconds);
+            return 0.01;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        PauseSeconds(5);
+        Clock::setPauseHook({});
+        QCOMPARE(asked, QList<double> { 5.0 });
+        QVERIFY(clock.elapsed() < 4000);
+    }
+};
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "tst_files.moc"

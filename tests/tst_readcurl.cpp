@@ -1,0 +1,292 @@
+#include "AccountValues.h"
+#include "CurlFunctions.h"
+#include "ErrorTrap.h"
+#include "FakeProvider.h"
+#include "Main.h"
+#include "PhoneText.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
+const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString Recipient = QStringLiteral("+15550100199");
+} // namespace
+
+// The request runner end to end: the real curl, over real TLS, against a local server that
+// answers as the provider does.
+class ReadCurlTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeProvider> m_provider;
+    std::unique_ptr<TestEnvironment> m_environment;
+    QStringList m_captions;
+    QStringList m_reports;
+    QList<double> m_pauses;
+
+    int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
+    void storeAccount(const QString& sid, const QString& token, const QString& from)
+    {
+        AccountValues::store(AccountField::Sid, sid);
+        AccountValues::store(AccountField::Token, token);
+        AccountValues::store(AccountField::SendingNumber, from);
+    }
+    QString sendOne(const QString& recipient, const QString& message)
+    {
+        WriteWorkingFiles();
+        const QString reply = ReadCurl(recipient, message);
+        DeleteWorkingFiles();
+        return reply;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_provider = std::make_unique<FakeProvider>();
+        m_provider->setAccount(Sid, Token);
+        Progress::setCaptionSink([this](const QString& caption) { m_captions.append(caption); });
+        ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
+        Clock::setPauseHook([this](double seconds) {
+            m_pauses.append(seconds);
+            return seconds / 100;
+        });
+    }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_provider->useAsApiBase();
+        m_provider->setResponder({});
+        storeAccount(Sid, Token, QStringLiteral("+15005550006"));
+        m_captions.clear();
+        m_reports.clear();
+        m_pauses.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
+        m_environment.reset();
+    }
+
+    void anAcceptedMessage()
+    {
+        const int before = int(m_provider->requests().size());
+        WriteWorkingFiles();
+        QCOMPARE(QFileInfo(WorkingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
+        const QString reply = ReadCurl(Recipient, QStringLiteral("Hello"));
+        QVERIFY(!QFile::exists(ReplyFilePath())); // read and deleted within the batch
+        const QStringList arguments = CurlArguments();
+        DeleteWorkingFiles();
+
+        QCOMPARE(Undelivered(reply), QString());
+        QVERIFY(reply.startsWith(QStringLiteral("{\"body\": \"Hello\"")));
+        QVERIFY(!reply.contains(u'\n') && !reply.contains(u'\r') && !reply.contains(u'\t'));
+        const QList<ProviderRequest> requests = m_provider->requests().mid(before);
+        QCOMPARE(requests.size(), 1);
+        const ProviderRequest& request = requests.first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QStringLiteral("/2010-04-01/Accounts/%1/Messages.json").arg(Sid).toUtf8());
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.fieldNames(), (QStringList { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") }));
+        QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
+        QCOMPARE(request.field(QStringLiteral("To")), Recipient);
+        QCOMPARE(request.user, Sid);
+        QCOMPARE(request.password, Token);
+        // The credentials reached the server, but never curl's argument list.
+        QVERIFY(!arguments.join(u' ').contains(Token));
+        QVERIFY(!arguments.contains(QStringLiteral("-u")));
+        QCOMPARE(arguments.mid(0, 2), (QStringList { QStringLiteral("-X"), QStringLiteral("POST") }));
+        QCOMPARE(curlRuns(), 1);
+        QVERIFY(m_pauses.isEmpty());
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void refusalsGiveTheProvidersReason_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("invalid To") << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550001")
+                                    << QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number.");
+        QTest::newRow("unreachable, message with a comma")
+            << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550002")
+            << QStringLiteral("Error 21612: The 'To' phone number: +15005550002, is not currently reachable using the "
+                              "'From' phone number: +15005550006 via SMS.");
+        QTest::newRow("opted out") << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550004")
+                                   << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
+        QTest::newRow("From not owned") << Token << QStringLiteral("+15005550007") << Recipient
+                                        << QStringLiteral("Error 21606: The From phone number +15005550007 is not a valid, "
+                                                          "SMS-capable inbound phone number or short code for your account.");
+        QTest::newRow("wrong token") << QStringLiteral("wrong") << QStringLiteral("+15005550006") << Recipient
+                                     << QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
+        QTest::newRow("recipient without digits") << Token << QStringLiteral("+15005550006") << QStringLiteral("+")
+                                                  << QStringLiteral("Error 21211: The 'To' number + is not a valid phone number.");
+    }
+    void refusalsGiveTheProvidersReason()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, from);
+        QFETCH(QString, recipient);
+        QFETCH(QString, reason);
+        storeAccount(Sid, token, from);
+        QCOMPARE(Undelivered(sendOne(recipient, QStringLiteral("Hi"))), reason);
+        QCOMPARE(curlRuns(), 1);
+    }
+
+    void anEmptyAccountGetsTheProvidersAnswer()
+    {
+        storeAccount(QString(), QString(), QString());
+        const QString reason = Undelivered(sendOne(Recipient, QStringLiteral("Hi")));
+        QVERIFY2(reason.startsWith(QStringLiteral("Error 20404: The requested resource")), qPrintable(reason));
+        const ProviderRequest request = m_provider->requests().last();
+        QCOMPARE(request.path, QByteArray("/2010-04-01/Accounts//Messages.json"));
+        QCOMPARE(request.field(QStringLiteral("From")), QString()); // a blank sending number: an empty From field
+        QVERIFY(request.fieldNames().contains(QStringLiteral("From")));
+    }
+
+    void everyValueArrivesWhole()
+    {
+        const QString message = QStringLiteral("\"Quoted\" and 'single' `id` $(rm -rf x) $HOME %PATH% & ; | @file \\ <b>\r\n"
+                                               "Line two\rthree\u0001\u007F = + % ü 中文 \U0001F600");
+        const QString sid = QStringLiteral("AC weird/\"sid?#[x]");
+        const QString token = QStringLiteral("to\"k\\en with space:colon\u00FC");
+        m_provider->setAccount(sid, token);
+        storeAccount(u' ' + sid + u' ', u' ' + token + u' ', QStringLiteral(" +1 (500) 555-0006 "));
+        const QString reply = sendOne(Recipient, message);
+        m_provider->setAccount(Sid, Token);
+        QCOMPARE(Undelivered(reply), QString());
+        const ProviderRequest request = m_provider->requests().last();
+        QCOMPARE(request.field(QStringLiteral("Body")), message);
+        QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
+        QCOMPARE(request.user, sid);
+        QCOMPARE(request.password, token);
+    }
+
+    void anEmptyMessageIsSentAsAnEmptyBody()
+    {
+        QCOMPARE(Undelivered(sendOne(Recipient, QString())), QString());
+        const ProviderRequest request = m_provider->requests().last();
+        QVERIFY(request.fieldNames().contains(QStringLiteral("Body")));
+        QCOMPARE(request.field(QStringLiteral("Body")), QString());
+    }
+
+    void repliesThatAreNotMessages_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("empty body") << 200 << QByteArray() << QStringLiteral("empty file");
+        QTest::newRow("html error page") << 502 << QByteArray("<html>\r\n<body>\tBad Gateway</body>\n</html>\r")
+                                         << QStringLiteral("<html> <body>Bad Gateway</body> </html> ");
+        QTest::newRow("flattening order") << 200 << QByteArray("a\r\nb\tc\n\rd") << QStringLiteral("a bc  d");
+    }
+    void repliesThatAreNotMessages()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reply);
+        m_provider->setResponder([status, body](const ProviderRequest&) {
+            ProviderReply answer;
+            answer.status = status;
+            answer.body = body;
+            answer.contentType = "text/html";
+            return answer;
+        });
+        const QString got = sendOne(Recipient, QStringLiteral("Hi"));
+        QCOMPARE(got, reply);
+        QCOMPARE(Undelivered(got), QStringLiteral("Unknown error."));
+        QCOMPARE(curlRuns(), 1);
+    }
+
+    void noServerGivesCouldNotConnectAfterSixRuns()
+    {
+        qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
+        WriteWorkingFiles();
+        // A reply left by an earlier, interrupted request is never read.
+        WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
+        const QString reply = ReadCurl(Recipient, QStringLiteral("Hi"));
+        DeleteWorkingFiles();
+        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
+        QCOMPARE(curlRuns(), 6);
+        QCOMPARE(m_pauses, QList<double>(6, 1.0));
+    }
+
+    void twoRequestsInOneBatch()
+    {
+        WriteWorkingFiles();
+        const QString folder = WorkingFolder();
+        QCOMPARE(Undelivered(ReadCurl(Recipient, QStringLiteral("one"))), QString());
+        QCOMPARE(Undelivered(ReadCurl(QStringLiteral("+15005550001"), QStringLiteral("two"))).left(11),
+            QStringLiteral("Error 21211"));
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        DeleteWorkingFiles();
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void missingCurlGivesCouldNotConnect()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_environment->configFolder()));
+        const int before = int(m_provider->requests().size());
+        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
+        qputenv("PATH", path);
+        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        QCOMPARE(m_provider->requests().size(), before);
+        QCOMPARE(m_pauses.size(), 6);
+        QVERIFY(m_captions.isEmpty()); // curl never started
+    }
+
+    void anUnwritableTemporaryFolderIsReportedAndNothingIsSent()
+    {
+        const QString blocker = m_environment->tempFolder() + QStringLiteral("/not-a-folder");
+        QFile(blocker).open(QIODevice::WriteOnly);
+        qputenv("TMPDIR", QFile::encodeName(blocker));
+        const int before = int(m_provider->requests().size());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, WriteWorkingFiles());
+        QCOMPARE(ReadCurl(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
+        DeleteWorkingFiles();
+        QCOMPARE(m_provider->requests().size(), before);
+        QFile::remove(blocker);
+    }
+
+    void aReplyFileThatCannotBeReadIsReported()
+    {
+        WriteWorkingFiles();
+        const QString replyFile = ReplyFilePath();
+        // Where curl would put the reply stands a folder: curl cannot write it and we cannot read it.
+        m_provider->setResponder([this, replyFile](const ProviderRequest& request) {
+            QDir().mkpath(replyFile);
+            return m_provider->providerReply(request);
+        });
+        const QString reply = ReadCurl(Recipient, QStringLiteral("Hi"));
+        DeleteWorkingFiles();
+        QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
+        QCOMPARE(m_reports.size(), 1);
+        QVERIFY2(m_reports.first().contains(QStringLiteral("\r\nin Quorvane2021/08/31.CurlFunctions.ReadCurl at line 122\r\r")),
+            qPrintable(m_reports.first()));
+    }
+
+    void aSendingNumberTooLongIsReportedAndNotSent()
+    {
+        storeAccount(Sid, Token, QString(300, u'5'));
+        const int before = int(m_provider->requests().size());
+        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
+        QCOMPARE(m_provider->requests().size(), before);
+        QCOMPARE(m_reports,
+            QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("CurlFunctions.ReadCurl"), 104) });
+    }
+};
+
+QTEST_GUILESS_MAIN(ReadCurlTest)
+#include "tst_readcurl.moc"

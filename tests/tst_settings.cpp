@@ -1,0 +1,107 @@
+#include "AccountValues.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+
+private Q_SLOTS:
+    void init() { m_environment = std::make_unique<TestEnvironment>(); }
+    void cleanup()
+    {
+        AccountValues::setWorkingCopy({});
+        m_environment.reset();
+    }
+
+    void anAbsentStoreReadsAsDefaultsAndIsNotCreatedByReading()
+    {
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QString());
+        QCOMPARE(SettingsStore::read(SettingsKeys::Sid, QStringLiteral("fallback")), QStringLiteral("fallback"));
+        QVERIFY(!QFile::exists(m_environment->settingsFile()));
+    }
+
+    void valuesComeBackExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces kept") << QStringLiteral("  AC123  ");
+        QTest::newRow("separators and quotes") << QStringLiteral("a;b;;c,d=e\"f'g\\h#i[j]");
+        QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo\rthree\nfour");
+        QTest::newRow("looks like a list") << QStringLiteral("a, b, c");
+        QTest::newRow("at sign first") << QStringLiteral("@Invalid()");
+        QTest::newRow("non-ASCII") << QStringLiteral("\u00FC\u4E2D\U0001F600");
+        QTest::newRow("long") << QString(200000, u'7');
+    }
+    void valuesComeBackExactly()
+    {
+        QFETCH(QString, value);
+        QVERIFY(SettingsStore::write(SettingsKeys::Token, value));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), value);
+        // A fresh reader (another process) sees the same: the write reached the disk.
+        QSettings file(m_environment->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Quorvane/Token")).toString(), value);
+    }
+
+    void theStoreIsPrivateFromTheFirstWrite()
+    {
+        QVERIFY(SettingsStore::write(SettingsKeys::Token, QStringLiteral("secret")));
+        QCOMPARE(QFileInfo(m_environment->settingsFile()).permissions() & OthersAndGroup, QFileDevice::Permissions());
+        QVERIFY(QFileInfo(m_environment->settingsFile()).permissions() & QFileDevice::WriteOwner);
+        QCOMPARE(QFileInfo(QFileInfo(m_environment->settingsFile()).absolutePath()).permissions() & OthersAndGroup,
+            QFileDevice::Permissions());
+        QVERIFY(SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC")));
+        QCOMPARE(QFileInfo(m_environment->settingsFile()).permissions() & OthersAndGroup, QFileDevice::Permissions());
+    }
+
+    void aStoreThatCannotBeWrittenIsReportedNotFatal()
+    {
+        // The store's folder would have to be made inside a regular file: no user can do that.
+        QFile blocker(m_environment->configFolder() + QStringLiteral("/Veldmark"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC1")));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Sid), QString());
+    }
+
+    void accountValuesUseTheirKeys_data()
+    {
+        QTest::addColumn<AccountField>("field");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("SID") << AccountField::Sid << QStringLiteral("SID");
+        QTest::newRow("Token") << AccountField::Token << QStringLiteral("Token");
+        QTest::newRow("PNumber") << AccountField::SendingNumber << QStringLiteral("PNumber");
+        QTest::newRow("ONumber") << AccountField::VerifiedNumber << QStringLiteral("ONumber");
+    }
+    void accountValuesUseTheirKeys()
+    {
+        QFETCH(AccountField, field);
+        QFETCH(QString, key);
+        QCOMPARE(AccountValues::read(field), QString());
+        QVERIFY(AccountValues::store(field, QStringLiteral(" value of ") + key + u' '));
+        QCOMPARE(SettingsStore::read(key), QStringLiteral(" value of ") + key + u' ');
+        QCOMPARE(AccountValues::read(field), QStringLiteral(" value of ") + key + u' '); // untrimmed
+    }
+
+    void theWorkingCopyIsWhatReadersSee()
+    {
+        AccountValues::store(AccountField::Sid, QStringLiteral("stored"));
+        AccountValues::setWorkingCopy([](AccountField field) {
+            return field == AccountField::Sid ? QStringLiteral("typed") : QString();
+        });
+        QCOMPARE(AccountValues::read(AccountField::Sid), QStringLiteral("typed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"
