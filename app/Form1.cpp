@@ -1,8 +1,155 @@
 #include "Form1.h"
 
-Form1::Form1(QWidget* parent) : QWidget(parent)
+#include "CaptionProgressBar.h"
+#include "MessageField.h"
+#include "NumberListModel.h"
+#include "NumberListStore.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = Make<QPushButton>(parent, name, geometry);
+    button->setText(caption);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_model(new NumberListModel(this))
+    , m_items(new ListItems(*m_model))
+    , m_saveTimer(new QTimer(this))
+{
+    buildControls();
+    // The list reaches the store after every change, so a killed process loses nothing; a
+    // zero timer folds the many changes of one operation into one write.
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(0);
+    connect(m_saveTimer, &QTimer::timeout, this, [this] { SaveNumberList(*m_items); });
+    Form_Load();
+    for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(m_model, signal, this, &Form1::saveListSoon);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &Form1::saveListSoon);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Form1::saveListSoon);
+}
+
+Form1::~Form1()
+{
+    delete m_items;
+}
+
+void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvane"));
     setFixedSize(536, 585);
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setBold(true);
+    setFont(font);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    PushButton9 = MakeButton(this, "PushButton9", QStringLiteral("Getting Started / Enter Your Twilio API Information"),
+        Twips(120, 120, 7800, 405));
+    ListView1 = Make<QTreeView>(this, "ListView1", Twips(120, 630, 7800, 1590));
+    PushButton6 = MakeButton(this, "PushButton6", QStringLiteral("Add Phone Number or Numbers"), Twips(120, 2310, 3840, 405));
+    PushButton3 = MakeButton(this, "PushButton3", QStringLiteral("Load Numbers From Text File"), Twips(4080, 2310, 3840, 405));
+    PushButton2 = MakeButton(this, "PushButton2", QStringLiteral("Add Country Code To All Numbers"), Twips(120, 2820, 3840, 405));
+    PushButton4 = MakeButton(this, "PushButton4", QStringLiteral("Subtract Country Code From All"), Twips(4080, 2820, 3840, 405));
+    PushButton1 = MakeButton(this, "PushButton1", QStringLiteral("Clear List"), Twips(120, 3330, 3840, 405));
+    PushButton8 = MakeButton(this, "PushButton8", QStringLiteral("Load Sample/Example Numbers"), Twips(4080, 3330, 3840, 405));
+    PushButton5 = MakeButton(this, "PushButton5", QStringLiteral("What Country Calling Code Do I Use?"), Twips(120, 3840, 7800, 405));
+    Frame2 = Make<QGroupBox>(this, "Frame2", Twips(120, 4305, 7800, 3310));
+    Frame2->setTitle(QStringLiteral("Message"));
+    Text5 = Make<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
+    lblLabels5 = Make<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
+    lblLabels5->setText(QStringLiteral("960 Characters Left"));
+    PushButton17 = MakeButton(this, "PushButton17", QStringLiteral("Send Message"), Twips(120, 7740, 7800, 405));
+    ProgressBar1 = Make<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
+
+    ListView1->setModel(m_model);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true); // keeps 100,000 rows fast
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setToolTip(
+        QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
+    ListView1->header()->setStretchLastSection(false);
+
+    const QList<QWidget*> tabOrder { ListView1, PushButton6, PushButton3, PushButton2, PushButton4, PushButton1,
+        PushButton8, PushButton5, Text5, PushButton17, ProgressBar1, Frame2, PushButton9 };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    connect(Text5, &QPlainTextEdit::textChanged, this, &Form1::Text5_Change);
+    connect(PushButton17, &QPushButton::clicked, this, &Form1::PushButton17_Click);
+
+    // Pointer feedback follows the mouse over every part of the window.
+    for (QPushButton* button : { PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6,
+             PushButton8, PushButton9, PushButton17 })
+        m_pointerRoles.insert(button, PointerRole::Hand);
+    for (QWidget* control : QList<QWidget*> { Frame2, ListView1 })
+        m_pointerRoles.insert(control, PointerRole::Arrow);
+    for (QWidget* control : QList<QWidget*> { Text5, lblLabels5, ProgressBar1 })
+        m_pointerRoles.insert(control, PointerRole::Keep);
+    setMouseTracking(true);
+    installEventFilter(this);
+    for (QWidget* part : findChildren<QWidget*>()) {
+        part->setMouseTracking(true);
+        part->installEventFilter(this);
+    }
+}
+
+int Form1::selectedItemIndex() const
+{
+    const QModelIndex current = ListView1->selectionModel()->currentIndex();
+    if (!current.isValid() || !ListView1->selectionModel()->isSelected(current))
+        return 0;
+    return current.row() + 1;
+}
+
+void Form1::setPointer(Pointer pointer)
+{
+    m_pointer = pointer;
+    switch (pointer) {
+    case Pointer::Busy:
+        setCursor(Qt::WaitCursor);
+        break;
+    case Pointer::Custom:
+        setCursor(m_handCursor);
+        break;
+    case Pointer::Default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+void Form1::saveListSoon()
+{
+    m_saveTimer->start();
 }

@@ -1,12 +1,77 @@
 #pragma once
 
+#include "Shell.h"
+
+#include <QHash>
 #include <QWidget>
 
-// The main window.
+class CaptionProgressBar;
+class MessageField;
+class NumberListModel;
+class ListItems;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeView;
+
+// The main window: the number list and its buttons, the message, the send button and the
+// progress bar. Its handlers live with the subsystem they belong to.
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The list's operations by 1-based position.
+    ListItems& items() { return *m_items; }
+    // The 1-based position of the selected item, 0 when none is selected.
+    int selectedItemIndex() const;
+
+    Pointer pointer() const { return m_pointer; }
+    void setPointer(Pointer pointer);
+    bool isBusy() const { return m_pointer == Pointer::Busy; }
+
+    // Controls, named as everywhere in the program.
+    QPushButton* PushButton1;
+    QPushButton* PushButton2;
+    QPushButton* PushButton3;
+    QPushButton* PushButton4;
+    QPushButton* PushButton5;
+    QPushButton* PushButton6;
+    QPushButton* PushButton8;
+    QPushButton* PushButton9;
+    QPushButton* PushButton17;
+    QTreeView* ListView1;
+    QGroupBox* Frame2;
+    MessageField* Text5;
+    QLabel* lblLabels5;
+    CaptionProgressBar* ProgressBar1;
+
+    // Handlers.
+    void PushButton17_Click();
+    void Text5_Change();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void applySkin();
+    void Form_QueryUnload();
+    void saveListSoon();
+
+    NumberListModel* m_model;
+    ListItems* m_items;
+    QTimer* m_saveTimer;
+    enum class PointerRole { Hand, Arrow, Keep };
+    QHash<QWidget*, PointerRole> m_pointerRoles;
+    Pointer m_pointer = Pointer::Default;
+    QCursor m_handCursor;
+    bool m_shown = false;
 };

@@ -5,7 +5,6 @@
 #include "Main.h"
 #include "PhoneText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,7 +38,7 @@ QString ResolveCurl()
 #else
     const QString name = QStringLiteral("curl");
 #endif
-    const QFileInfo beside(QCoreApplication::applicationDirPath() + u'/' + name);
+    const QFileInfo beside(ProgramFolder::path() + u'/' + name);
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
     return QStandardPaths::findExecutable(QStringLiteral("curl"));

@@ -194,6 +194,24 @@ int RunAndWait(const QString& program, const QStringList& arguments, int windowS
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+namespace {
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString ProgramFolder::path()
+{
+    return programFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride();
+}
+
+void ProgramFolder::setPath(const QString& folder)
+{
+    programFolderOverride() = folder;
+}
+
 void Lifetime::endProgram()
 {
     endingFlag() = true;

@@ -47,6 +47,13 @@ int SettleWindowStyle(int style);
 int RunAndWait(const QString& program, const QStringList& arguments, int windowStyle = 6,
     const QByteArray& standardInput = {});
 
+namespace ProgramFolder {
+// The folder that holds the program file, where its optional files (skin, hand cursor, video,
+// a bundled curl) are looked for. Tests point it at a folder of their own; empty restores it.
+QString path();
+void setPath(const QString& folder);
+} // namespace ProgramFolder
+
 namespace Lifetime {
 // Ends the program from inside any wait: every local event loop returns, no further child
 // process starts and a running one is stopped, so a closing window never leaves a request behind.

@@ -1,0 +1,16 @@
+#include "CaptionProgressBar.h"
+
+CaptionProgressBar::CaptionProgressBar(QWidget* parent) : QProgressBar(parent)
+{
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(true);
+    setAlignment(Qt::AlignCenter);
+    setCaption(QStringLiteral("Progress Bar"));
+}
+
+void CaptionProgressBar::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}

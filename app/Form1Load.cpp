@@ -1,0 +1,140 @@
+// The main window as a frame: its load sequence, pointer feedback and the end of the program.
+
+#include "Form1.h"
+
+#include "Desktop.h"
+#include "ErrorTrap.h"
+#include "Main.h"
+#include "NumberListModel.h"
+#include "NumberListStore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+
+namespace {
+
+// Qt reports a style sheet it cannot parse only as a warning; the skin step turns it into an error.
+QStringList* styleSheetWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void CollectStyleSheetWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (styleSheetWarnings && message.contains(QStringLiteral("Could not parse")))
+        styleSheetWarnings->append(message);
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+void Form1::Form_Load()
+{
+    ErrorTrap trap(QStringLiteral("Form1.Form_Load"));
+    trap.step(102, [this] { applySkin(); });
+    trap.step(104, [this] { setWindowTitle(QStringLiteral("Quorvane")); });
+    trap.step(104, [this] { setWindowIcon(ProgramIcon()); });
+    trap.step(104, [this] { QGuiApplication::setApplicationDisplayName(ApplicationTitleFrom(windowTitle())); });
+    bool cursorFile = false;
+    trap.step(106, [&cursorFile] { cursorFile = FileExists(HandCursorPath()); });
+    if (cursorFile)
+        trap.step(108, [this] { m_handCursor = LoadCursorFile(HandCursorPath()); });
+    trap.step(110, [] {
+        if (static_cast<int>(Random::uniform() * 100) + 1 == 7)
+            Desktop::open(QUrl(QStringLiteral(QUORVANE_HOME_PAGE)));
+    });
+    trap.step(128, [this] { ListView1->header()->resizeSection(0, TwipsToPixels(7000)); });
+    trap.step(132, [this] { RestoreNumberList(*m_items); });
+}
+
+void Form1::applySkin()
+{
+    const QFileInfo skin(ProgramFolder::path() + QStringLiteral("/x/o.cjs"));
+    if (!skin.isFile() || skin.isHidden())
+        return;
+    ApplyWindowStyling(this);
+    QFile file(skin.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(file.errorString() + QStringLiteral(": ") + skin.filePath());
+    const QString styleSheet = QString::fromUtf8(file.readAll());
+    QStringList warnings;
+    styleSheetWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(CollectStyleSheetWarning);
+    setStyleSheet(styleSheet);
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+    qInstallMessageHandler(previousHandler);
+    styleSheetWarnings = nullptr;
+    if (!warnings.isEmpty()) {
+        setStyleSheet(QString());
+        throw RuntimeError(QStringLiteral("The skin file is not a valid style sheet: ") + skin.filePath());
+    }
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    ListView1->setFocus();
+}
+
+void Form1::Form_QueryUnload()
+{
+    ErrorTrap trap(QStringLiteral("Form1.Form_QueryUnload"));
+    trap.step(100, [this] {
+        m_saveTimer->stop();
+        SaveNumberList(*m_items);
+    });
+    trap.step(102, [] { QCoreApplication::processEvents(); });
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    // Form_Unload: the program ends at once, every window with it, even in the middle of a send.
+    event->accept();
+    Lifetime::endProgram();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    QPointF global;
+    if (event->type() == QEvent::MouseMove)
+        global = static_cast<QMouseEvent*>(event)->globalPosition();
+    else if (event->type() == QEvent::Enter)
+        global = static_cast<QEnterEvent*>(event)->globalPosition();
+    else
+        return QWidget::eventFilter(watched, event);
+    if (!isBusy()) {
+        // The control under the pointer decides, whichever part of it got the event: a push
+        // button shows the hand; the background, the frame and the list the arrow; the message,
+        // the counter and the progress bar leave the pointer as it was.
+        QWidget* under = childAt(mapFromGlobal(global).toPoint());
+        while (under && !m_pointerRoles.contains(under))
+            under = under->parentWidget();
+        switch (under ? m_pointerRoles.value(under) : PointerRole::Arrow) {
+        case PointerRole::Hand:
+            setPointer(Pointer::Custom);
+            break;
+        case PointerRole::Arrow:
+            setPointer(Pointer::Default);
+            break;
+        case PointerRole::Keep:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The number list in the settings store: the item texts in order, joined with ";".
+
+#include <QString>
+#include <QStringList>
+
+class ListItems;
+
+// The stored value's items: split at every ";", empty parts skipped, texts kept exactly.
+QStringList SplitStoredList(const QString& stored);
+QString JoinNumberList(const QStringList& texts);
+
+// Adds the stored numbers to the (empty) list.
+void RestoreNumberList(ListItems& items);
+// Writes the whole list, "" for an empty one; false when the store could not be written.
+bool SaveNumberList(const ListItems& items);

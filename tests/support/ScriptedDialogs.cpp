@@ -1,0 +1,63 @@
+#include "ScriptedDialogs.h"
+
+#include "Desktop.h"
+#include "ErrorTrap.h"
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    Dialogs::setSeam(this);
+    Dialogs::installErrorReport();
+    Desktop::setOpener([this](const QUrl& url) { opened.append(url); });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    Dialogs::setSeam(nullptr);
+    Desktop::setOpener({});
+    ErrorReport::setSink({});
+}
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList texts;
+    for (const Shown& dialog : shown) {
+        if (dialog.kind == QStringLiteral("message"))
+            texts.append(dialog.text);
+    }
+    return texts;
+}
+
+DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
+{
+    Shown dialog;
+    dialog.kind = QStringLiteral("message");
+    dialog.text = request.text;
+    dialog.caption = request.caption;
+    dialog.buttons = request.buttons;
+    dialog.icon = request.icon;
+    shown.append(dialog);
+    if (!m_messageAnswers.isEmpty())
+        return m_messageAnswers.dequeue();
+    return request.buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+}
+
+QString ScriptedDialogs::input(QWidget*, const InputRequest& request)
+{
+    Shown dialog;
+    dialog.kind = QStringLiteral("input");
+    dialog.text = request.prompt;
+    dialog.caption = request.caption;
+    shown.append(dialog);
+    return m_inputAnswers.isEmpty() ? QString() : m_inputAnswers.dequeue();
+}
+
+QStringList ScriptedDialogs::openFiles(QWidget*, const FileRequest& request)
+{
+    Shown dialog;
+    dialog.kind = QStringLiteral("files");
+    dialog.text = request.title;
+    dialog.filters = request.filters;
+    dialog.multipleSelection = request.multipleSelection;
+    shown.append(dialog);
+    return m_fileAnswers.isEmpty() ? QStringList() : m_fileAnswers.dequeue();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QUrl>
+
+// Stands in for the user at every dialog: answers from a script, and remembers exactly what
+// each dialog showed. Also catches every address or file the program asks the desktop to open.
+class ScriptedDialogs final : public DialogSeam
+{
+public:
+    struct Shown
+    {
+        QString kind; // "message", "input" or "files"
+        QString text; // message text, prompt, or file dialog title
+        QString caption;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
+        QStringList filters;
+        bool multipleSelection = false;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void answerMessage(DialogAnswer answer) { m_messageAnswers.enqueue(answer); }
+    void answerInput(const QString& answer) { m_inputAnswers.enqueue(answer); }
+    void answerFiles(const QStringList& files) { m_fileAnswers.enqueue(files); }
+
+    QList<Shown> shown;
+    QList<QUrl> opened;
+    // Only the texts of the message boxes shown.
+    QStringList messages() const;
+
+    DialogAnswer message(QWidget* parent, const MessageRequest& request) override;
+    QString input(QWidget* parent, const InputRequest& request) override;
+    QStringList openFiles(QWidget* parent, const FileRequest& request) override;
+
+private:
+    QQueue<DialogAnswer> m_messageAnswers;
+    QQueue<QString> m_inputAnswers;
+    QQueue<QStringList> m_fileAnswers;
+};

@@ -1,0 +1,353 @@
+#include "CaptionProgressBar.h"
+#include "ErrorTrap.h"
+#include "Form1.h"
+#include "Main.h"
+#include "MessageField.h"
+#include "NumberListModel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void MoveMouseOver(QWidget* widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_programFolder;
+
+    QString programFile(const QString& name) const { return m_programFolder->filePath(name); }
+    QStringList reports() const
+    {
+        QStringList texts;
+        for (const auto& shown : m_dialogs->shown) {
+            if (shown.caption == QStringLiteral("Application Error"))
+                texts.append(shown.text);
+        }
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_programFolder = std::make_unique<QTemporaryDir>();
+        ProgramFolder::setPath(m_programFolder->path());
+        Random::setSource([] { return 0.5; });
+    }
+    void cleanup()
+    {
+        Random::setSource({});
+        ProgramFolder::setPath(QString());
+        m_dialogs.reset();
+        m_environment.reset();
+    }
+
+    void controlTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("PushButton9") << "PushButton9" << "Getting Started / Enter Your Twilio API Information" << QRect(120, 120, 7800, 405);
+        QTest::newRow("ListView1") << "ListView1" << "" << QRect(120, 630, 7800, 1590);
+        QTest::newRow("PushButton6") << "PushButton6" << "Add Phone Number or Numbers" << QRect(120, 2310, 3840, 405);
+        QTest::newRow("PushButton3") << "PushButton3" << "Load Numbers From Text File" << QRect(4080, 2310, 3840, 405);
+        QTest::newRow("PushButton2") << "PushButton2" << "Add Country Code To All Numbers" << QRect(120, 2820, 3840, 405);
+        QTest::newRow("PushButton4") << "PushButton4" << "Subtract Country Code From All" << QRect(4080, 2820, 3840, 405);
+        QTest::newRow("PushButton1") << "PushButton1" << "Clear List" << QRect(120, 3330, 3840, 405);
+        QTest::newRow("PushButton8") << "PushButton8" << "Load Sample/Example Numbers" << QRect(4080, 3330, 3840, 405);
+        QTest::newRow("PushButton5") << "PushButton5" << "What Country Calling Code Do I Use?" << QRect(120, 3840, 7800, 405);
+        QTest::newRow("Frame2") << "Frame2" << "Message" << QRect(120, 4305, 7800, 3310);
+        QTest::newRow("Text5") << "Text5" << "" << QRect(240, 300, 7320, 2550);
+        QTest::newRow("lblLabels5") << "lblLabels5" << "960 Characters Left" << QRect(240, 2940, 1695, 225);
+        QTest::newRow("PushButton17") << "PushButton17" << "Send Message" << QRect(120, 7740, 7800, 405);
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << "Progress Bar" << QRect(120, 8260, 7800, 405);
+    }
+    void controlTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        Form1 window;
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                                          qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+        QString shown;
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            shown = button->text();
+            QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(button->font().pointSizeF(), 11.25);
+            QVERIFY(button->font().bold());
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            shown = frame->title();
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+        } else if (auto* bar = qobject_cast<CaptionProgressBar*>(control)) {
+            shown = bar->text();
+            QCOMPARE(bar->value(), 0);
+        }
+        QCOMPARE(shown, caption);
+    }
+
+    void windowFrame()
+    {
+        Form1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(536, 585));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(window.font().pointSizeF(), 9.0);
+        QVERIFY(window.font().bold());
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(QApplication::focusWidget(), window.ListView1);
+        QCOMPARE(window.ListView1->model()->headerData(0, Qt::Horizontal).toString(),
+            QStringLiteral("Phone Numbers With Country Codes"));
+        QCOMPARE(window.ListView1->header()->sectionSize(0), 467);
+        QCOMPARE(window.ListView1->toolTip(),
+            QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
+        // Tab order: the focusable controls in the order of their tab indexes.
+        const QList<QWidget*> expected { window.ListView1, window.PushButton6, window.PushButton3, window.PushButton2,
+            window.PushButton4, window.PushButton1, window.PushButton8, window.PushButton5, window.Text5,
+            window.PushButton17, window.PushButton9 };
+        QList<QWidget*> order;
+        QWidget* widget = window.ListView1;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus && expected.contains(widget))
+                order.append(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != window.ListView1);
+        QCOMPARE(order, expected);
+    }
+
+    void loadWithoutOptionalFiles()
+    {
+        Form1 window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvane"));
+        QVERIFY(!window.windowIcon().isNull());
+        for (const int size : { 32, 48, 128, 256 })
+            QVERIFY(window.windowIcon().availableSizes().contains(QSize(size, size)));
+        QCOMPARE(window.styleSheet(), QString());
+        QVERIFY(!window.Frame2->autoFillBackground());
+        MoveMouseOver(window.PushButton6);
+        QCOMPARE(window.pointer(), Pointer::Custom);
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); // the custom state without a picture
+        QVERIFY(m_dialogs->shown.isEmpty());
+        QVERIFY(m_dialogs->opened.isEmpty());
+    }
+
+    void skinFileIsAppliedAfterTheStyling()
+    {
+        WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: #123456; }");
+        Form1 window;
+        QCOMPARE(window.styleSheet(), QStringLiteral("QPushButton { color: #123456; }"));
+        const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(window.palette().color(QPalette::Window), buttonFace);
+        QCOMPARE(window.Frame2->palette().color(QPalette::Window), buttonFace);
+        QCOMPARE(window.lblLabels5->palette().color(QPalette::Window), buttonFace);
+        QVERIFY(window.Frame2->autoFillBackground());
+        QVERIFY(!window.Text5->autoFillBackground() || window.Text5->palette().color(QPalette::Base) != buttonFace);
+        QVERIFY(reports().isEmpty());
+    }
+
+    void aSkinThatIsNotAStyleSheetIsReportedAndTheLoadGoesOn()
+    {
+        WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: ");
+        SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+1;+2"));
+        Form1 window;
+        QCOMPARE(reports().size(), 1);
+        QVERIFY2(reports().first().contains(QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load at line 102\r\r")),
+            qPrintable(reports().first()));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(window.styleSheet(), QString());
+        QCOMPARE(window.items().Count(), 2);
+    }
+
+    void aHiddenOrFolderSkinIsNoSkin()
+    {
+        WriteFile(programFile(QStringLiteral("x/.o.cjs")), "QPushButton { color: red; }");
+        QDir().mkpath(programFile(QStringLiteral("x/o.cjs")));
+        Form1 window;
+        QCOMPARE(window.styleSheet(), QString());
+        QVERIFY(reports().isEmpty());
+    }
+
+    void handCursorFile()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/HAND-M.CUR"), programFile(QStringLiteral("HAND-M.CUR"))));
+        Form1 window;
+        QCOMPARE(window.pointer(), Pointer::Default); // loading the picture does not change the state
+        MoveMouseOver(window.PushButton17);
+        QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(window.cursor().hotSpot(), QPoint(11, 1));
+        QCOMPARE(window.cursor().pixmap().size(), QSize(32, 32));
+        QVERIFY(reports().isEmpty());
+    }
+
+    void aCursorFileThatIsNotACursorIsReportedAtLine108()
+    {
+        WriteFile(programFile(QStringLiteral("HAND-M.CUR")), "not a cursor at all");
+        SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15005550006"));
+        Form1 window;
+        QCOMPARE(reports(),
+            QStringList { ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
+        QCOMPARE(window.items().Count(), 1);
+    }
+
+    void homePageOnOneStartInAHundred_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("visits");
+        QTest::newRow("6") << 0.0599 << false;
+        QTest::newRow("7, lowest draw") << 0.06 << true;
+        QTest::newRow("7, highest draw") << 0.0699 << true;
+        QTest::newRow("8") << 0.07 << false;
+    }
+    void homePageOnOneStartInAHundred()
+    {
+        QFETCH(double, draw);
+        QFETCH(bool, visits);
+        Random::setSource([draw] { return draw; });
+        Form1 window;
+        QCOMPARE(m_dialogs->opened, visits ? QList<QUrl> { QUrl(QStringLiteral("https://www.veldmark.example/")) } : QList<QUrl>());
+        QVERIFY(m_dialogs->shown.isEmpty());
+    }
+
+    void pointerFeedback()
+    {
+        Form1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MoveMouseOver(window.PushButton9);
+        QCOMPARE(window.pointer(), Pointer::Custom);
+        MoveMouseOver(window.Text5->viewport()); // the message keeps the last state
+        MoveMouseOver(window.ProgressBar1);
+        MoveMouseOver(window.lblLabels5);
+        QCOMPARE(window.pointer(), Pointer::Custom);
+        MoveMouseOver(window.Frame2);
+        QCOMPARE(window.pointer(), Pointer::Default);
+        MoveMouseOver(window.PushButton1);
+        MoveMouseOver(window.ListView1->viewport());
+        QCOMPARE(window.pointer(), Pointer::Default);
+        MoveMouseOver(window.PushButton1);
+        MoveMouseOver(window.ListView1->header()->viewport());
+        QCOMPARE(window.pointer(), Pointer::Default);
+        MoveMouseOver(window.PushButton2);
+        MoveMouseOver(&window);
+        QCOMPARE(window.pointer(), Pointer::Default);
+        window.setPointer(Pointer::Busy);
+        for (QWidget* over : QList<QWidget*> { window.PushButton3, window.ListView1->viewport(), window.Frame2, &window })
+            MoveMouseOver(over);
+        QCOMPARE(window.pointer(), Pointer::Busy);
+        QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
+    }
+
+    void theListIsStoredAfterEveryChange()
+    {
+        auto window = std::make_unique<Form1>();
+        window->items().Add(QStringLiteral(" +15005550006 "));
+        window->items().Add(QStringLiteral("+4420"));
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral(" +15005550006 ;+4420"));
+        window->items().Remove(1);
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+4420"));
+        window->items().Clear();
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), QString());
+        window->items().Add(QStringLiteral("+1"));
+        QTest::qWait(20);
+        window.reset(); // as if the process were killed: no close, no further save
+        Form1 restarted;
+        QCOMPARE(restarted.items().Count(), 1);
+        QCOMPARE(restarted.items().Text(1), QStringLiteral("+1"));
+    }
+
+    void characterCounter()
+    {
+        Form1 window;
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QTest::keyClicks(window.Text5, QStringLiteral("Hello"));
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("955 Characters Left"));
+        QTest::keyClick(window.Text5, Qt::Key_Return);
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("953 Characters Left")); // a line break is CR LF
+        QCOMPARE(window.Text5->message(), QStringLiteral("Hello\r\n"));
+    }
+
+    void theMessageNeverExceeds960Characters()
+    {
+        Form1 window;
+        QApplication::clipboard()->setText(QString(1000, u'x'));
+        window.Text5->paste();
+        QCOMPARE(window.Text5->message().size(), 960);
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("0 Characters Left"));
+        QTest::keyClicks(window.Text5, QStringLiteral("y"));
+        QCOMPARE(window.Text5->message(), QString(960, u'x'));
+        // Line breaks count two; a pair is never cut in half.
+        window.Text5->clear();
+        QApplication::clipboard()->setText(QString(958, u'a') + QStringLiteral("\nbb"));
+        window.Text5->paste();
+        QCOMPARE(window.Text5->message(), QString(958, u'a') + QStringLiteral("\r\n"));
+        window.Text5->clear();
+        QApplication::clipboard()->setText(QString(959, u'a') + QStringLiteral("\U0001F600"));
+        window.Text5->paste();
+        QCOMPARE(window.Text5->message(), QString(959, u'a'));
+        window.Text5->clear();
+        const QString everything = QStringLiteral("\"'`$()%PATH%&;|@\\ \u00A0\u00FC\u4E2D\U0001F600\t<b>");
+        QApplication::clipboard()->setText(everything);
+        window.Text5->paste();
+        QCOMPARE(window.Text5->message(), everything);
+    }
+
+    // Last: closing ends the program's life for the rest of this process.
+    void closingSavesTheListAndEndsTheProgram()
+    {
+        Form1 window;
+        window.show();
+        window.items().Add(QStringLiteral("+15005550006"));
+        QSettings(m_environment->settingsFile(), QSettings::IniFormat).clear(); // nothing saved yet
+        window.close();
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006"));
+        QVERIFY(Lifetime::ending());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

@@ -1,0 +1,122 @@
+#include "ErrorTrap.h"
+#include "NumberListModel.h"
+#include "NumberListStore.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class NumberListTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void restoreSplitsAndSkipsEmptyParts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("nothing stored") << QString() << QStringList();
+        QTest::newRow("one") << QStringLiteral("+15005550006") << QStringList { QStringLiteral("+15005550006") };
+        QTest::newRow("leading, trailing and doubled separators")
+            << QStringLiteral(";+1;;+2;") << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
+        QTest::newRow("spaces kept") << QStringLiteral(" +1 ; +2") << QStringList { QStringLiteral(" +1 "), QStringLiteral(" +2") };
+        QTest::newRow("duplicates kept") << QStringLiteral("+15005550006;+15005550006")
+                                         << QStringList { QStringLiteral("+15005550006"), QStringLiteral("+15005550006") };
+        QTest::newRow("separators only") << QStringLiteral(";;;") << QStringList();
+        QTest::newRow("any characters") << QStringLiteral("a,b=c\"d'\u00FC\U0001F600\r\n;x")
+                                        << QStringList { QStringLiteral("a,b=c\"d'\u00FC\U0001F600\r\n"), QStringLiteral("x") };
+    }
+    void restoreSplitsAndSkipsEmptyParts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, items);
+        TestEnvironment environment;
+        if (!stored.isNull())
+            SettingsStore::write(SettingsKeys::PhoneNumbers, stored);
+        NumberListModel model;
+        ListItems list(model);
+        RestoreNumberList(list);
+        QCOMPARE(model.texts(), items);
+    }
+
+    void saveJoinsEveryItem_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("restored");
+        QTest::newRow("empty list is stored as empty") << QStringList() << QString() << QStringList();
+        QTest::newRow("an empty item in the middle")
+            << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+3") } << QStringLiteral("+1;;+3")
+            << QStringList { QStringLiteral("+1"), QStringLiteral("+3") };
+        QTest::newRow("a separator inside an item splits it")
+            << QStringList { QStringLiteral("+1;+2") } << QStringLiteral("+1;+2")
+            << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
+        QTest::newRow("surrounding spaces kept") << QStringList { QStringLiteral("  +1  ") } << QStringLiteral("  +1  ")
+                                                 << QStringList { QStringLiteral("  +1  ") };
+    }
+    void saveJoinsEveryItem()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, restored);
+        TestEnvironment environment;
+        SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("old"));
+        NumberListModel model;
+        ListItems list(model);
+        list.AddAll(items);
+        QVERIFY(SaveNumberList(list));
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), stored);
+        NumberListModel again;
+        ListItems restoredList(again);
+        RestoreNumberList(restoredList);
+        QCOMPARE(again.texts(), restored);
+    }
+
+    void listsBeyond32767ItemsSurviveWhole()
+    {
+        TestEnvironment environment;
+        QStringList many;
+        for (int i = 0; i < 40000; ++i)
+            many.append(QStringLiteral("+1555%1").arg(i, 7, 10, QLatin1Char('0')));
+        NumberListModel model;
+        ListItems list(model);
+        list.AddAll(many);
+        QVERIFY(SaveNumberList(list));
+        NumberListModel again;
+        ListItems restored(again);
+        RestoreNumberList(restored);
+        QCOMPARE(again.texts(), many);
+    }
+
+    void listItemsCountFromOne()
+    {
+        NumberListModel model;
+        ListItems list(model);
+        list.Add(QStringLiteral("a"));
+        list.Add(QStringLiteral("b"));
+        list.Add(QStringLiteral("c"));
+        QCOMPARE(list.Count(), 3);
+        QCOMPARE(list.Text(1), QStringLiteral("a"));
+        list.SetText(3, QStringLiteral("C"));
+        list.Remove(2); // later items move up
+        QCOMPARE(model.texts(), (QStringList { QStringLiteral("a"), QStringLiteral("C") }));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Text(0));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Text(3));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Remove(5));
+        list.Clear();
+        QCOMPARE(list.Count(), 0);
+    }
+
+    void manyItemsArriveAsOneChange()
+    {
+        NumberListModel model;
+        ListItems list(model);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        list.AddAll(QStringList(1000, QStringLiteral("+1")));
+        QCOMPARE(inserted.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberListTest)
+#include "tst_numberlist.moc"
