@@ -13,4 +13,5 @@ void CaptionProgressBar::setCaption(const QString& caption)
 {
     m_caption = caption;
     update();
+    Q_EMIT captionChanged(caption);
 }

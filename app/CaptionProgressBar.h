@@ -14,6 +14,9 @@ public:
     void setCaption(const QString& caption);
     QString text() const override { return m_caption; }
 
+Q_SIGNALS:
+    void captionChanged(const QString& caption);
+
 private:
     QString m_caption;
 };

@@ -15,11 +15,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -203,6 +207,15 @@ private Q_SLOTS:
         QCOMPARE(window.items().Count(), 2);
     }
 
+    void theShippedSampleSkinLoads()
+    {
+        QDir().mkpath(programFile(QStringLiteral("x")));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skin/o.cjs"), programFile(QStringLiteral("x/o.cjs"))));
+        Form1 window;
+        QVERIFY(!window.styleSheet().isEmpty());
+        QVERIFY(reports().isEmpty());
+    }
+
     void aHiddenOrFolderSkinIsNoSkin()
     {
         WriteFile(programFile(QStringLiteral("x/.o.cjs")), "QPushButton { color: red; }");
@@ -231,6 +244,8 @@ private Q_SLOTS:
         Form1 window;
         QCOMPARE(reports(),
             QStringList { ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
+        QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::Exclamation);
+        QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::Ok);
         QCOMPARE(window.items().Count(), 1);
     }
 
@@ -336,6 +351,28 @@ private Q_SLOTS:
         QCOMPARE(window.Text5->message(), everything);
     }
 
+    void boxesShowLineBreaksButKeepTheTextExact()
+    {
+        QCOMPARE(Dialogs::displayText(QStringLiteral("Done.\r\r\nMessage\r\na, b")), QStringLiteral("Done.\n\nMessage\na, b"));
+    }
+
+    void aKilledProgramLosesNoNumber()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("edit-list"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForReadyRead(20000));
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("edited"));
+        child.kill(); // SIGKILL: no close, no chance to save
+        QVERIFY(child.waitForFinished(20000));
+        Form1 restarted;
+        QCOMPARE(restarted.items().Count(), 3);
+        QCOMPARE(restarted.items().Text(1), QStringLiteral("+15005550006"));
+        QCOMPARE(restarted.items().Text(3), QStringLiteral(" +44 20 7946 0000 "));
+    }
+
     // Last: closing ends the program's life for the rest of this process.
     void closingSavesTheListAndEndsTheProgram()
     {
@@ -349,5 +386,29 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(Form1Test)
+// The program as a child process that edits its list and waits to be killed.
+int RunEditingChild(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ScriptedDialogs dialogs; // no browser, whatever the home-page draw says
+    Form1 window;
+    window.show();
+    window.items().Add(QStringLiteral("+15005550006"));
+    window.items().Add(QStringLiteral("+15550100199"));
+    window.items().Add(QStringLiteral(" +44 20 7946 0000 "));
+    QTimer::singleShot(100, &window, [] {
+        std::puts("edited");
+        std::fflush(stdout);
+    });
+    return application.exec();
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariable("QUORVANE_TEST_CHILD") == QStringLiteral("edit-list"))
+        return RunEditingChild(argc, argv);
+    QApplication application(argc, argv);
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_form1.moc"
