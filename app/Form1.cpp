@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "CaptionProgressBar.h"
+#include "Main.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
@@ -42,8 +43,11 @@ Form1::Form1(QWidget* parent)
     , m_model(new NumberListModel(this))
     , m_items(new ListItems(*m_model))
     , m_saveTimer(new QTimer(this))
+    , m_pointer(new PointerFeedback(this))
 {
     buildControls();
+    // Every wait for curl shows its counter here, whichever window started the request.
+    Progress::setCaptionSink([this](const QString& caption) { ProgressBar1->setCaption(caption); });
     // The list reaches the store after every change, so a killed process loses nothing; a
     // zero timer folds the many changes of one operation into one write.
     m_saveTimer->setSingleShot(true);
@@ -58,6 +62,7 @@ Form1::Form1(QWidget* parent)
 
 Form1::~Form1()
 {
+    Progress::setCaptionSink({});
     delete m_items;
 }
 
@@ -109,20 +114,14 @@ void Form1::buildControls()
     connect(Text5, &QPlainTextEdit::textChanged, this, &Form1::Text5_Change);
     connect(PushButton17, &QPushButton::clicked, this, &Form1::PushButton17_Click);
 
-    // Pointer feedback follows the mouse over every part of the window.
     for (QPushButton* button : { PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6,
              PushButton8, PushButton9, PushButton17 })
-        m_pointerRoles.insert(button, PointerRole::Hand);
+        m_pointer->setRole(button, PointerFeedback::Role::Hand);
     for (QWidget* control : QList<QWidget*> { Frame2, ListView1 })
-        m_pointerRoles.insert(control, PointerRole::Arrow);
+        m_pointer->setRole(control, PointerFeedback::Role::Arrow);
     for (QWidget* control : QList<QWidget*> { Text5, lblLabels5, ProgressBar1 })
-        m_pointerRoles.insert(control, PointerRole::Keep);
-    setMouseTracking(true);
-    installEventFilter(this);
-    for (QWidget* part : findChildren<QWidget*>()) {
-        part->setMouseTracking(true);
-        part->installEventFilter(this);
-    }
+        m_pointer->setRole(control, PointerFeedback::Role::Keep);
+    m_pointer->follow();
 }
 
 int Form1::selectedItemIndex() const
@@ -131,22 +130,6 @@ int Form1::selectedItemIndex() const
     if (!current.isValid() || !ListView1->selectionModel()->isSelected(current))
         return 0;
     return current.row() + 1;
-}
-
-void Form1::setPointer(Pointer pointer)
-{
-    m_pointer = pointer;
-    switch (pointer) {
-    case Pointer::Busy:
-        setCursor(Qt::WaitCursor);
-        break;
-    case Pointer::Custom:
-        setCursor(m_handCursor);
-        break;
-    case Pointer::Default:
-        setCursor(Qt::ArrowCursor);
-        break;
-    }
 }
 
 void Form1::saveListSoon()

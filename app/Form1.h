@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PointerFeedback.h"
 #include "Shell.h"
 
-#include <QHash>
 #include <QWidget>
 
 class CaptionProgressBar;
@@ -30,9 +30,9 @@ public:
     // The 1-based position of the selected item, 0 when none is selected.
     int selectedItemIndex() const;
 
-    Pointer pointer() const { return m_pointer; }
-    void setPointer(Pointer pointer);
-    bool isBusy() const { return m_pointer == Pointer::Busy; }
+    Pointer pointer() const { return m_pointer->pointer(); }
+    void setPointer(Pointer pointer) { m_pointer->setPointer(pointer); }
+    bool isBusy() const { return m_pointer->isBusy(); }
 
     // Controls, named as everywhere in the program.
     QPushButton* PushButton1;
@@ -57,7 +57,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -69,9 +68,6 @@ private:
     NumberListModel* m_model;
     ListItems* m_items;
     QTimer* m_saveTimer;
-    enum class PointerRole { Hand, Arrow, Keep };
-    QHash<QWidget*, PointerRole> m_pointerRoles;
-    Pointer m_pointer = Pointer::Default;
-    QCursor m_handCursor;
+    PointerFeedback* m_pointer;
     bool m_shown = false;
 };

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -46,7 +45,7 @@ void Form1::Form_Load()
     bool cursorFile = false;
     trap.step(106, [&cursorFile] { cursorFile = FileExists(HandCursorPath()); });
     if (cursorFile)
-        trap.step(108, [this] { m_handCursor = LoadCursorFile(HandCursorPath()); });
+        trap.step(108, [this] { m_pointer->setHandCursor(LoadCursorFile(HandCursorPath())); });
     trap.step(110, [] {
         if (static_cast<int>(Random::uniform() * 100) + 1 == 7)
             Desktop::open(QUrl(QStringLiteral(QUORVANE_HOME_PAGE)));
@@ -109,32 +108,3 @@ void Form1::closeEvent(QCloseEvent* event)
     Lifetime::endProgram();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    QPointF global;
-    if (event->type() == QEvent::MouseMove)
-        global = static_cast<QMouseEvent*>(event)->globalPosition();
-    else if (event->type() == QEvent::Enter)
-        global = static_cast<QEnterEvent*>(event)->globalPosition();
-    else
-        return QWidget::eventFilter(watched, event);
-    if (!isBusy()) {
-        // The control under the pointer decides, whichever part of it got the event: a push
-        // button shows the hand; the background, the frame and the list the arrow; the message,
-        // the counter and the progress bar leave the pointer as it was.
-        QWidget* under = childAt(mapFromGlobal(global).toPoint());
-        while (under && !m_pointerRoles.contains(under))
-            under = under->parentWidget();
-        switch (under ? m_pointerRoles.value(under) : PointerRole::Arrow) {
-        case PointerRole::Hand:
-            setPointer(Pointer::Custom);
-            break;
-        case PointerRole::Arrow:
-            setPointer(Pointer::Default);
-            break;
-        case PointerRole::Keep:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}

@@ -36,7 +36,6 @@ private:
 
 void Form1::PushButton17_Click()
 {
-    Progress::setCaptionSink([this](const QString& caption) { ProgressBar1->setCaption(caption); });
     MainWindowRun run(*this);
     // A second press while a batch runs starts nothing; the beep says the press was not taken.
     if (!SendRun(run))
