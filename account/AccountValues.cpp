@@ -29,6 +29,11 @@ QString AccountValues::read(AccountField field)
 {
     if (workingCopy())
         return workingCopy()(field);
+    return stored(field);
+}
+
+QString AccountValues::stored(AccountField field)
+{
     return SettingsStore::read(settingsKey(field));
 }
 

@@ -15,6 +15,9 @@ QString settingsKey(AccountField field);
 
 QString read(AccountField field);
 
+// The value in the settings store, whatever the working copy holds.
+QString stored(AccountField field);
+
 // Writes one value, untrimmed, to its key; false when the store could not be written.
 bool store(AccountField field, const QString& text);
 

@@ -1,6 +1,8 @@
 #include "Form1.h"
 
+#include "AccountValues.h"
 #include "CaptionProgressBar.h"
+#include "Form2.h"
 #include "Main.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
@@ -48,6 +50,8 @@ Form1::Form1(QWidget* parent)
     buildControls();
     // Every wait for curl shows its counter here, whichever window started the request.
     Progress::setCaptionSink([this](const QString& caption) { ProgressBar1->setCaption(caption); });
+    Form2::setMainWindow(this);
+    Form2::becomeWorkingCopy();
     // The list reaches the store after every change, so a killed process loses nothing; a
     // zero timer folds the many changes of one operation into one write.
     m_saveTimer->setSingleShot(true);
@@ -63,6 +67,8 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1()
 {
     Progress::setCaptionSink({});
+    AccountValues::setWorkingCopy({});
+    Form2::unload();
     delete m_items;
 }
 
@@ -112,6 +118,7 @@ void Form1::buildControls()
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     connect(Text5, &QPlainTextEdit::textChanged, this, &Form1::Text5_Change);
+    connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
     connect(PushButton17, &QPushButton::clicked, this, &Form1::PushButton17_Click);
 
     for (QPushButton* button : { PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6,

@@ -51,6 +51,7 @@ public:
     CaptionProgressBar* ProgressBar1;
 
     // Handlers.
+    void PushButton9_Click();
     void PushButton17_Click();
     void Text5_Change();
 

@@ -4,6 +4,7 @@
 
 #include "Desktop.h"
 #include "ErrorTrap.h"
+#include "Form2.h"
 #include "Main.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
@@ -105,6 +106,8 @@ void Form1::closeEvent(QCloseEvent* event)
     Form_QueryUnload();
     // Form_Unload: the program ends at once, every window with it, even in the middle of a send.
     event->accept();
+    if (Form2* account = Form2::loaded())
+        account->hide();
     Lifetime::endProgram();
 }
 

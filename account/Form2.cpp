@@ -1,0 +1,258 @@
+#include "Form2.h"
+
+#include "ErrorTrap.h"
+#include "Guidance.h"
+#include "Main.h"
+#include "Shell.h"
+#include "WrappingButton.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QPointer<Form2>& instance()
+{
+    static QPointer<Form2> window;
+    return window;
+}
+
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    return font;
+}
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    QPushButton* button = Make<WrappingButton>(parent, name, geometry);
+    button->setText(caption);
+    button->setFont(ButtonFont());
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* frame = Make<QGroupBox>(parent, name, geometry);
+    frame->setTitle(caption);
+    return frame;
+}
+
+} // namespace
+
+Form2& Form2::load()
+{
+    if (!instance())
+        instance() = new Form2;
+    return *instance();
+}
+
+Form2* Form2::loaded()
+{
+    return instance();
+}
+
+void Form2::setMainWindow(QWidget* window)
+{
+    mainWindow() = window;
+}
+
+void Form2::becomeWorkingCopy()
+{
+    AccountValues::setWorkingCopy([](AccountField field) { return load().fieldText(field); });
+}
+
+Form2::Form2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_pointer(new PointerFeedback(this))
+{
+    buildControls();
+    Form_Load();
+}
+
+Form2::~Form2() = default;
+
+void Form2::unload()
+{
+    delete instance();
+}
+
+void Form2::buildControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFixedSize(TwipsToPixels(8040), TwipsToPixels(7050));
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setBold(true);
+    setFont(font);
+
+    Frame1 = MakeFrame(this, "Frame1",
+        QStringLiteral("A Twilio Account is required to use this software. Here are some things to read."),
+        QRect(8, 4, 520, 180));
+    PushButton2 = MakeButton(Frame1, "PushButton2", QStringLiteral("Instructions"), QRect(8, 22, 248, 30));
+    PushButton4 = MakeButton(Frame1, "PushButton4", QStringLiteral("Video Mini-instructions"), QRect(264, 22, 248, 30));
+    PushButton1 = MakeButton(Frame1, "PushButton1", Guidance::PricingCaption(), QRect(8, 56, 504, 30));
+    PushButton9 = MakeButton(Frame1, "PushButton9", Guidance::GettingStartedPage(), QRect(8, 90, 504, 30));
+    PushButton11 = MakeButton(Frame1, "PushButton11", Guidance::FreeTrialPage(), QRect(8, 124, 504, 48));
+
+    const struct
+    {
+        const char* frameName;
+        QString caption;
+        const char* fieldName;
+        const char* tipName;
+        QGroupBox** frame;
+        QLineEdit** field;
+        QPushButton** tip;
+    } rows[] = {
+        { "Frame2", QStringLiteral("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1, &PushButton5 },
+        { "Frame4", QStringLiteral("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2, &PushButton7 },
+        { "Frame5", QStringLiteral("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5,
+            &Text3, &PushButton8 },
+        { "Frame3", QStringLiteral("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4",
+            "PushButton10", &Frame3, &Text4, &PushButton10 },
+    };
+    int top = 188;
+    for (const auto& row : rows) {
+        *row.frame = MakeFrame(this, row.frameName, row.caption, QRect(8, top, 520, 54));
+        *row.field = Make<QLineEdit>(*row.frame, row.fieldName, QRect(8, 22, 462, 24));
+        *row.tip = MakeButton(*row.frame, row.tipName, QStringLiteral("?"), QRect(476, 20, 36, 28));
+        (*row.field)->installEventFilter(this); // select the whole text on focus
+        top += 58;
+    }
+    PushButton6 = MakeButton(this, "PushButton6", QStringLiteral("Close"), QRect(8, 424, 256, 36));
+    PushButton3 = MakeButton(this, "PushButton3", QStringLiteral("Test Account Settings"), QRect(272, 424, 256, 36));
+
+    const QList<QWidget*> tabOrder { Text1, PushButton5, Text2, PushButton7, Text3, PushButton8, Text4, PushButton10,
+        PushButton3, PushButton6, PushButton2, PushButton4, PushButton1, PushButton9, PushButton11 };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    for (const AccountField value :
+        { AccountField::Sid, AccountField::Token, AccountField::SendingNumber, AccountField::VerifiedNumber }) {
+        // Every change, typed or restored, is stored at once, untrimmed. A store that cannot be
+        // written leaves the typed text in its field.
+        connect(field(value), &QLineEdit::textChanged, this,
+            [value](const QString& text) { AccountValues::store(value, text); });
+    }
+
+    const QList<std::pair<QPushButton*, void (Form2::*)()>> handlers { { PushButton1, &Form2::PushButton1_Click },
+        { PushButton2, &Form2::PushButton2_Click }, { PushButton3, &Form2::PushButton3_Click },
+        { PushButton4, &Form2::PushButton4_Click }, { PushButton5, &Form2::PushButton5_Click },
+        { PushButton6, &Form2::PushButton6_Click }, { PushButton7, &Form2::PushButton7_Click },
+        { PushButton8, &Form2::PushButton8_Click }, { PushButton9, &Form2::PushButton9_Click },
+        { PushButton10, &Form2::PushButton10_Click }, { PushButton11, &Form2::PushButton11_Click } };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QPushButton::clicked, this, handler);
+        // Every push button shows the hand, except the tutorial link.
+        m_pointer->setRole(button, button == PushButton11 ? PointerFeedback::Role::Keep : PointerFeedback::Role::Hand);
+    }
+    for (QWidget* frame : QList<QWidget*> { Frame1, Frame2, Frame3, Frame4, Frame5 })
+        m_pointer->setRole(frame, PointerFeedback::Role::Arrow);
+    for (QWidget* text : QList<QWidget*> { Text1, Text2, Text3, Text4 })
+        m_pointer->setRole(text, PointerFeedback::Role::Keep);
+    m_pointer->follow();
+}
+
+void Form2::Form_Load()
+{
+    ErrorTrap trap(QStringLiteral("Form2.Form_Load"));
+    trap.step(100, [this] { ApplyWindowStyling(this); });
+    trap.step(102, [this] { setWindowIcon(ProgramIcon()); });
+    trap.step(104, [this] { setWindowTitle(QStringLiteral("Quorvane")); });
+    bool cursorFile = false;
+    trap.step(106, [&cursorFile] { cursorFile = FileExists(HandCursorPath()); });
+    if (cursorFile)
+        trap.step(108, [this] { m_pointer->setHandCursor(LoadCursorFile(HandCursorPath())); });
+    int line = 110;
+    for (const AccountField value :
+        { AccountField::Sid, AccountField::Token, AccountField::SendingNumber, AccountField::VerifiedNumber }) {
+        trap.step(line, [this, value] { field(value)->setText(AccountValues::stored(value)); });
+        line += 2;
+    }
+}
+
+QLineEdit* Form2::field(AccountField value) const
+{
+    switch (value) {
+    case AccountField::Sid:
+        return Text1;
+    case AccountField::Token:
+        return Text2;
+    case AccountField::SendingNumber:
+        return Text3;
+    case AccountField::VerifiedNumber:
+        return Text4;
+    }
+    return Text1;
+}
+
+QString Form2::fieldText(AccountField value) const
+{
+    return field(value)->text();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Text1->setFocus();
+}
+
+void Form2::PushButton6_Click()
+{
+    ErrorTrap trap(QStringLiteral("Form2.PushButton6_Click"));
+    trap.step(104, [] {
+        if (mainWindow())
+            mainWindow()->show();
+    });
+    trap.step(106, [this] { hide(); });
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // Form_Unload: the window goes (its fields with it) and the main window comes back. The
+    // deletion waits until no handler of this window is still running.
+    event->accept();
+    instance() = nullptr;
+    deleteLater();
+    if (mainWindow() && !Lifetime::ending())
+        mainWindow()->show();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* text = qobject_cast<QLineEdit*>(watched)) {
+            // After the focus change settles, so that the whole text stays selected.
+            QTimer::singleShot(0, text, &QLineEdit::selectAll);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,379 @@
+#include "AccountValues.h"
+#include "CaptionProgressBar.h"
+#include "Desktop.h"
+#include "ErrorTrap.h"
+#include "FakeProvider.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Main.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
+const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString FailedHead = QStringLiteral("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are "
+                                          "incorrect. Please check your settings.\r\n");
+
+void MoveMouseOver(QWidget* widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeProvider> m_provider;
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_programFolder;
+    std::unique_ptr<Form1> m_main;
+    QList<double> m_pauses;
+
+    Form2& openAccountWindow()
+    {
+        m_main->PushButton9->click();
+        return *Form2::loaded();
+    }
+    void storeAccount(const QString& token, const QString& from, const QString& own)
+    {
+        SettingsStore::write(SettingsKeys::Sid, Sid);
+        SettingsStore::write(SettingsKeys::Token, token);
+        SettingsStore::write(SettingsKeys::SendingNumber, from);
+        SettingsStore::write(SettingsKeys::VerifiedNumber, own);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_provider = std::make_unique<FakeProvider>();
+        m_provider->setAccount(Sid, Token);
+        Clock::setPauseHook([this](double seconds) {
+            m_pauses.append(seconds);
+            return seconds / 100;
+        });
+        Random::setSource([] { return 0.5; });
+    }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_provider->useAsApiBase();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_programFolder = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
+        ProgramFolder::setPath(m_programFolder->path());
+        m_main = std::make_unique<Form1>();
+        m_main->show();
+        m_pauses.clear();
+    }
+
+    void cleanup()
+    {
+        m_main.reset(); // ends the account window with it
+        QVERIFY(!Form2::loaded());
+        m_dialogs.reset();
+        ProgramFolder::setPath(QString());
+        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
+        m_environment.reset();
+    }
+
+    void layoutAndCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frame1") << "Frame1" << "A Twilio Account is required to use this software. Here are some things to read.";
+        QTest::newRow("Frame2") << "Frame2" << "Enter Your Twilio Account SID";
+        QTest::newRow("Frame4") << "Frame4" << "Enter Your Twilio Auth Token";
+        QTest::newRow("Frame5") << "Frame5" << "Enter Your Twilio Phone Number With Country Code";
+        QTest::newRow("Frame3") << "Frame3" << "Enter Your Own Verified By Twilio Phone Number With Country Code";
+        QTest::newRow("PushButton2") << "PushButton2" << "Instructions";
+        QTest::newRow("PushButton4") << "PushButton4" << "Video Mini-instructions";
+        QTest::newRow("PushButton1") << "PushButton1" << "https://www.twilio.com/sms/pricing/";
+        QTest::newRow("PushButton9") << "PushButton9" << "https://www.twilio.com/console/phone-numbers/getting-started";
+        QTest::newRow("PushButton11") << "PushButton11"
+                                      << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
+                                         "#get-your-first-twilio-phone-number";
+        QTest::newRow("PushButton5") << "PushButton5" << "?";
+        QTest::newRow("PushButton7") << "PushButton7" << "?";
+        QTest::newRow("PushButton8") << "PushButton8" << "?";
+        QTest::newRow("PushButton10") << "PushButton10" << "?";
+        QTest::newRow("PushButton6") << "PushButton6" << "Close";
+        QTest::newRow("PushButton3") << "PushButton3" << "Test Account Settings";
+    }
+    void layoutAndCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Form2& window = Form2::load();
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            QCOMPARE(frame->title(), caption);
+            QCOMPARE(frame->font().pointSizeF(), 9.0);
+            QVERIFY(frame->font().bold());
+        } else {
+            auto* button = qobject_cast<QPushButton*>(control);
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->font().pointSizeF(), 11.25);
+            QVERIFY(button->font().bold());
+            QVERIFY(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())));
+        }
+    }
+
+    void theWindow()
+    {
+        storeAccount(QString(), QString(), QString());
+        Form2& window = openAccountWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(536, 470));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
+        QVERIFY(!window.windowIcon().isNull());
+        QCOMPARE(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(window.Text2->echoMode(), QLineEdit::Normal); // the token is shown in clear
+        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QVERIFY(!m_main->isVisible());
+        QCOMPARE(window.Text1->nextInFocusChain(), window.PushButton5);
+    }
+
+    void loadRestoresAndEveryChangeIsStored()
+    {
+        storeAccount(QStringLiteral("  token with spaces  "), QStringLiteral("+15005550006"), QString());
+        Form2& window = openAccountWindow();
+        QCOMPARE(window.Text1->text(), Sid);
+        QCOMPARE(window.Text2->text(), QStringLiteral("  token with spaces  "));
+        window.Text4->setFocus();
+        QTest::keyClicks(window.Text4, QStringLiteral(" +1 555"));
+        // Stored at every keystroke, untrimmed: a fresh reader of the file sees it.
+        QSettings file(m_environment->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Quorvane/ONumber")).toString(), QStringLiteral(" +1 555"));
+        QCOMPARE(AccountValues::read(AccountField::VerifiedNumber), QStringLiteral(" +1 555"));
+    }
+
+    void readingBeforeOpeningLoadsTheWindowHidden()
+    {
+        storeAccount(Token, QString(), QString());
+        QVERIFY(!Form2::loaded());
+        QCOMPARE(AccountValues::read(AccountField::Sid), Sid);
+        QVERIFY(Form2::loaded());
+        QVERIFY(!Form2::loaded()->isVisible());
+        QVERIFY(m_main->isVisible());
+    }
+
+    void closeKeepsTheWindowTitleBarCloseUnloadsIt()
+    {
+        storeAccount(Token, QString(), QString());
+        Form2& window = openAccountWindow();
+        window.Text3->setText(QStringLiteral("+15005550006"));
+        window.PushButton6->click(); // Close
+        QVERIFY(m_main->isVisible());
+        QVERIFY(!window.isVisible());
+        SettingsStore::write(SettingsKeys::SendingNumber, QStringLiteral("changed behind its back"));
+        QCOMPARE(&openAccountWindow(), &window); // no new load: the fields keep their text
+        QCOMPARE(window.Text3->text(), QStringLiteral("+15005550006"));
+
+        window.close(); // the title bar's close
+        QVERIFY(m_main->isVisible());
+        QVERIFY(!Form2::loaded());
+        QTRY_VERIFY(!Form2::loaded());
+        Form2& again = openAccountWindow();
+        QCOMPARE(again.Text3->text(), QStringLiteral("changed behind its back")); // loaded anew from the store
+    }
+
+    void enteringAFieldSelectsItsText()
+    {
+        storeAccount(Token, QStringLiteral("+15005550006"), QString());
+        Form2& window = openAccountWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        window.Text2->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(window.Text2->selectedText(), Token);
+        window.Text3->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(window.Text3->selectedText(), QStringLiteral("+15005550006"));
+        QTest::keyClicks(window.Text3, QStringLiteral("+15005550001"));
+        QCOMPARE(window.Text3->text(), QStringLiteral("+15005550001"));
+    }
+
+    void pointerFeedback()
+    {
+        Form2& window = openAccountWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MoveMouseOver(window.PushButton3);
+        QCOMPARE(window.pointer(), Pointer::Custom);
+        MoveMouseOver(window.Frame1);
+        QCOMPARE(window.pointer(), Pointer::Default);
+        MoveMouseOver(window.PushButton11); // no hand over the tutorial link
+        QCOMPARE(window.pointer(), Pointer::Default);
+        MoveMouseOver(window.PushButton5);
+        MoveMouseOver(window.Text1); // the fields leave it alone
+        QCOMPARE(window.pointer(), Pointer::Custom);
+        MoveMouseOver(window.Frame3);
+        QCOMPARE(window.pointer(), Pointer::Default);
+    }
+
+    void guidance_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pricing without the caption's slash") << "PushButton1" << "https://www.twilio.com/sms/pricing" << "";
+        QTest::newRow("getting started") << "PushButton9" << "https://www.twilio.com/console/phone-numbers/getting-started" << "";
+        QTest::newRow("free trial") << "PushButton11"
+                                    << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
+                                       "#get-your-first-twilio-phone-number"
+                                    << "";
+        QTest::newRow("video absent: nothing") << "PushButton4" << "" << "";
+        QTest::newRow("instructions")
+            << "PushButton2" << ""
+            << "1. Please go to https://www.twilio.com/sms/pricing/\r\r\n2. Sign up and login into your account.\r\n\r\n"
+               "3. In the Dashboard, click 'Show API Credentials' and copy and paste the 'ACCOUNT SID' and 'AUTH TOKEN' "
+               "into this software. The 'ACCOUNT SID' should look something like this for example:\r\r"
+               "EE3a2a6c7b1e5f85808120b0f8f4b7f4c5\r\n\r\n4. Obtain your phone number and paste that into the software as well.";
+        QTest::newRow("SID tip") << "PushButton5" << "" << "Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here.";
+        QTest::newRow("token tip") << "PushButton7" << "" << "Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here.";
+        QTest::newRow("sending number tip")
+            << "PushButton8" << ""
+            << "Enter your Twilio number such as '+15550100123' here with Live Credentials.\r\n\r\n"
+               "Use +15005550006 with Test Credentials.";
+        QTest::newRow("own number tip") << "PushButton10" << "" << "Email support@veldmark.example";
+    }
+    void guidance()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        Form2& window = openAccountWindow();
+        window.findChild<QPushButton*>(button)->click();
+        QCOMPARE(m_dialogs->opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
+        QCOMPARE(m_dialogs->messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        if (!message.isEmpty()) {
+            QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
+            QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::None);
+        }
+    }
+
+    void theVideoOpensAsALocalFileFromAFolderWithSpaces()
+    {
+        const QString video = m_programFolder->filePath(QStringLiteral("How To Get Twilio API Key.avi"));
+        QFile(video).open(QIODevice::WriteOnly);
+        openAccountWindow().PushButton4->click();
+        QCOMPARE(m_dialogs->opened, QList<QUrl> { QUrl::fromLocalFile(video) });
+        QVERIFY(m_dialogs->opened.first().toLocalFile().contains(QStringLiteral("program folder ")));
+    }
+
+    void aFailingGuidanceHandlerNamesItselfInTheReport()
+    {
+        Desktop::setOpener([](const QUrl&) { throw RuntimeError(QStringLiteral("No browser")); });
+        openAccountWindow().PushButton9->click();
+        QCOMPARE(m_dialogs->messages(),
+            QStringList { ErrorReport::text(QStringLiteral("No browser"), QStringLiteral("Form2.PushButton9_Click"), 102) });
+    }
+
+    void accountTest_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("success") << Token << "+15550100199" << true << "+15550100199" << "Test successful.";
+        QTest::newRow("spaces, brackets and dashes") << Token << " +1 (555) 010-0199 " << true << "+15550100199"
+                                                    << "Test successful.";
+        QTest::newRow("dashes without plus") << Token << "1-555-010-0199" << true << "+15550100199" << "Test successful.";
+        QTest::newRow("provider refusal") << Token << "+15005550001" << true << "+15005550001"
+                                          << FailedHead + QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number.");
+        QTest::newRow("wrong token") << "wrong" << "+15550100199" << true << "+15550100199"
+                                     << FailedHead + QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
+        QTest::newRow("empty verified number") << Token << "" << true << ""
+                                               << FailedHead + QStringLiteral("Error 21211: The 'To' number  is not a valid phone number.");
+        QTest::newRow("no server") << Token << "+15550100199" << false << "" << FailedHead + QStringLiteral("Unknown error.");
+    }
+    void accountTest()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, own);
+        QFETCH(bool, server);
+        QFETCH(QString, recipient);
+        QFETCH(QString, result);
+        storeAccount(token, QStringLiteral("+15005550006"), own);
+        if (!server)
+            qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
+        Form2& window = openAccountWindow();
+        const int before = int(m_provider->requests().size());
+        QList<Pointer> whileWaiting;
+        connect(m_main->ProgressBar1, &CaptionProgressBar::captionChanged, &window,
+            [&](const QString&) { whileWaiting.append(window.pointer()); });
+        window.PushButton3->click();
+        QCOMPARE(m_dialogs->messages(), QStringList { result });
+        QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
+        QCOMPARE(window.pointer(), Pointer::Default);
+        QVERIFY(!whileWaiting.isEmpty() && whileWaiting.first() == Pointer::Busy);
+        if (server) {
+            const QList<ProviderRequest> requests = m_provider->requests().mid(before);
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.first().field(QStringLiteral("To")), recipient);
+            QCOMPARE(requests.first().field(QStringLiteral("Body")), QStringLiteral("Test Account Settings"));
+            QCOMPARE(requests.first().field(QStringLiteral("From")), QStringLiteral("+15005550006"));
+        } else {
+            QCOMPARE(m_pauses.size(), 6);
+        }
+    }
+
+    void aVerifiedNumberTooLongIsReportedAndNotSent()
+    {
+        storeAccount(Token, QStringLiteral("+15005550006"), QString(300, u'5'));
+        Form2& window = openAccountWindow();
+        const int before = int(m_provider->requests().size());
+        window.PushButton3->click();
+        QCOMPARE(m_provider->requests().size(), before);
+        QCOMPARE(m_dialogs->messages(),
+            (QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("Form2.PushButton3_Click"), 104),
+                FailedHead + QStringLiteral("Unknown error.") }));
+    }
+
+    void aStoreThatCannotBeWrittenKeepsTheTypedText()
+    {
+        Form2& window = openAccountWindow();
+        QFile::remove(m_environment->settingsFile());
+        QDir(m_environment->configFolder()).removeRecursively();
+        QFile blocker(m_environment->configFolder()); // the store's folder cannot be made now
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::keyClicks(window.Text1, QStringLiteral("AC123"));
+        QCOMPARE(window.Text1->text(), QStringLiteral("AC123"));
+        QCOMPARE(AccountValues::read(AccountField::Sid), QStringLiteral("AC123"));
+        QFile::remove(m_environment->configFolder());
+    }
+
+    // Last: closing the main window ends the program's life for the rest of this process.
+    void closingTheMainWindowEndsTheAccountWindowToo()
+    {
+        openAccountWindow();
+        m_main->show();
+        m_main->close();
+        QVERIFY(!Form2::loaded()->isVisible());
+    }
+};
+
+QTEST_MAIN(Form2Test)
+#include "tst_form2.moc"
