@@ -41,7 +41,10 @@ public:
 
     QStringList openFiles(QWidget* parent, const FileRequest& request) override
     {
-        const QString filter = request.filters.join(QStringLiteral(";;"));
+        QString filter = request.filters.join(QStringLiteral(";;"));
+#ifndef Q_OS_WIN
+        filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)")); // here a file's name needs no dot
+#endif
         if (request.multipleSelection)
             return QFileDialog::getOpenFileNames(parent, request.title, QString(), filter);
         const QString file = QFileDialog::getOpenFileName(parent, request.title, QString(), filter);

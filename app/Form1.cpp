@@ -118,8 +118,15 @@ void Form1::buildControls()
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     connect(Text5, &QPlainTextEdit::textChanged, this, &Form1::Text5_Change);
-    connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
-    connect(PushButton17, &QPushButton::clicked, this, &Form1::PushButton17_Click);
+    const QList<std::pair<QPushButton*, void (Form1::*)()>> handlers { { PushButton1, &Form1::PushButton1_Click },
+        { PushButton2, &Form1::PushButton2_Click }, { PushButton3, &Form1::PushButton3_Click },
+        { PushButton4, &Form1::PushButton4_Click }, { PushButton5, &Form1::PushButton5_Click },
+        { PushButton6, &Form1::PushButton6_Click }, { PushButton8, &Form1::PushButton8_Click },
+        { PushButton9, &Form1::PushButton9_Click }, { PushButton17, &Form1::PushButton17_Click } };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, handler);
+    ListView1->installEventFilter(this);
+    ListView1->viewport()->installEventFilter(this);
 
     for (QPushButton* button : { PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6,
              PushButton8, PushButton9, PushButton17 })
@@ -137,6 +144,13 @@ int Form1::selectedItemIndex() const
     if (!current.isValid() || !ListView1->selectionModel()->isSelected(current))
         return 0;
     return current.row() + 1;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ListView1 || watched == ListView1->viewport()) && ListView1_Event(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::saveListSoon()

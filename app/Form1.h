@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CaptionProgressBar;
 class MessageField;
 class NumberListModel;
@@ -51,6 +53,13 @@ public:
     CaptionProgressBar* ProgressBar1;
 
     // Handlers.
+    void PushButton1_Click();
+    void PushButton2_Click();
+    void PushButton3_Click();
+    void PushButton4_Click();
+    void PushButton5_Click();
+    void PushButton6_Click();
+    void PushButton8_Click();
     void PushButton9_Click();
     void PushButton17_Click();
     void Text5_Change();
@@ -58,6 +67,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -65,6 +75,11 @@ private:
     void applySkin();
     void Form_QueryUnload();
     void saveListSoon();
+    bool ListView1_Event(QEvent* event);
+    void RemoveSelectedNumber();
+    void LoadListFile(const QString& path);
+    static QString ChosenFilePath(const QString& path);
+    void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
 
     NumberListModel* m_model;
     ListItems* m_items;

@@ -45,6 +45,14 @@ void NumberListModel::setTexts(const QStringList& texts)
     endResetModel();
 }
 
+void NumberListModel::replaceTexts(const QStringList& texts)
+{
+    Q_ASSERT(texts.size() == m_texts.size());
+    m_texts = texts;
+    if (!m_texts.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_texts.size()) - 1));
+}
+
 void NumberListModel::removeAt(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
@@ -87,6 +95,11 @@ void ListItems::Add(const QString& text)
 void ListItems::AddAll(const QStringList& texts)
 {
     m_model.append(texts);
+}
+
+void ListItems::SetAllTexts(const QStringList& texts)
+{
+    m_model.replaceTexts(texts);
 }
 
 void ListItems::Remove(int position)

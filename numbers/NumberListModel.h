@@ -20,6 +20,8 @@ public:
     void append(const QStringList& texts);
     void setText(int row, const QString& text);
     void setTexts(const QStringList& texts);
+    // Every row's text at once, in place: one change for the whole list.
+    void replaceTexts(const QStringList& texts);
     void removeAt(int row);
     void clear();
 
@@ -39,6 +41,7 @@ public:
     void SetText(int position, const QString& text);
     void Add(const QString& text);
     void AddAll(const QStringList& texts); // one change for many items
+    void SetAllTexts(const QStringList& texts); // as many texts as items, in place
     void Remove(int position);
     void Clear();
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// Number list text files: a line ends at CR LF or at a lone CR; a lone LF separates numbers
+// within a line. Every piece is one number, exactly as it stands (spaces, tabs, empty).
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+// Reads a list file piece by piece, so that numbers read before a failure are kept and a
+// large file never has to be held twice.
+class ListFileReader
+{
+public:
+    ListFileReader();
+    // Decodes the next bytes (the local 8-bit encoding) and collects the numbers they complete.
+    void feed(const QByteArray& bytes);
+    // The end of the file: the last line, if any, is complete.
+    void finish();
+    // The numbers collected since the last call.
+    QStringList takeNumbers();
+
+private:
+    void addLine(QStringView line);
+
+    QStringDecoder m_decoder;
+    QString m_pending; // the text of an unfinished line
+    bool m_afterCr = false; // an LF right after a CR belongs to the CR LF pair
+    QStringList m_numbers;
+};
+
+// All numbers of a whole file's bytes.
+QStringList ReadListFileBytes(const QByteArray& bytes);
+
+// Cleans a path joined from a folder, a backslash and a file name: doubled backslashes become
+// one, except that a path starting with backslashes keeps exactly two (a network path).
+QString CollapseBackslashes(const QString& path);
+
+// A country code is "+" alone, or an optional "+" followed by digits, nothing else.
+bool IsValidCountryCode(const QString& code);

@@ -1,0 +1,277 @@
+#include "ErrorTrap.h"
+#include "Form1.h"
+#include "Main.h"
+#include "NumberListModel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+// The main window's number handlers: typed entry, sample number, import, removal, clearing
+// and country codes, driven through the dialog seam.
+class NumbersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_files;
+
+    QStringList numbers() const
+    {
+        QStringList texts;
+        for (int position = 1; position <= m_window->items().Count(); ++position)
+            texts.append(m_window->items().Text(position));
+        return texts;
+    }
+    void fill(const QStringList& texts) { m_window->items().AddAll(texts); }
+    QString file(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = m_files->filePath(name);
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return path;
+    }
+    void select(int position)
+    {
+        m_window->ListView1->selectionModel()->setCurrentIndex(
+            m_window->ListView1->model()->index(position - 1, 0), QItemSelectionModel::ClearAndSelect);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Random::setSource([] { return 0.5; });
+        m_environment = std::make_unique<TestEnvironment>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        m_files = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_dialogs.reset();
+        m_environment.reset();
+    }
+
+    void typedEntry_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("one number") << "+15005550006" << QStringList { QStringLiteral("+15005550006") };
+        QTest::newRow("spaces after commas") << "+1, +2 ,  +3" << QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") };
+        QTest::newRow("doubled and final comma") << "+1,,+2," << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2"), QString() };
+        QTest::newRow("cancelled or empty") << "" << QStringList();
+    }
+    void typedEntry()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, added);
+        fill({ QStringLiteral("+9") });
+        m_dialogs->answerInput(answer);
+        m_window->PushButton6->click();
+        QCOMPARE(m_dialogs->shown.size(), 1);
+        QCOMPARE(m_dialogs->shown.first().kind, QStringLiteral("input"));
+        QCOMPARE(m_dialogs->shown.first().text, QStringLiteral("Enter phone number or numbers (use commas): "));
+        QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
+        QCOMPARE(numbers(), QStringList { QStringLiteral("+9") } + added);
+    }
+
+    void sampleNumberEveryPress()
+    {
+        m_window->PushButton8->click();
+        m_window->PushButton8->click();
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("+15005550006"), QStringLiteral("+15005550006") }));
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006;+15005550006"));
+    }
+
+    void removal()
+    {
+        fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") });
+        m_window->ListView1->setFocus();
+        select(2);
+        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
+        QTest::keyClick(m_window->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("d") }));
+        select(1);
+        QTest::mouseDClick(m_window->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+            m_window->ListView1->visualRect(m_window->ListView1->model()->index(0, 0)).center());
+        QCOMPARE(numbers(), QStringList { QStringLiteral("d") });
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("d"));
+    }
+
+    void removalNeedsASelectionAndAnIdleWindow()
+    {
+        fill({ QStringLiteral("a"), QStringLiteral("b") });
+        m_window->ListView1->selectionModel()->clear();
+        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
+        QCOMPARE(m_window->items().Count(), 2); // nothing selected: nothing removed
+        select(1);
+        m_window->setPointer(Pointer::Busy);
+        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
+        m_window->PushButton1->click();
+        QCOMPARE(m_window->items().Count(), 2); // busy: neither removal nor Clear List
+        m_window->setPointer(Pointer::Default);
+        m_window->PushButton1->click();
+        QCOMPARE(m_window->items().Count(), 0);
+        QTest::keyClick(m_window->ListView1, Qt::Key_Delete); // empty: nothing happens
+        QVERIFY(m_dialogs->shown.isEmpty());
+    }
+
+    void importOneFile()
+    {
+        fill({ QStringLiteral("+9") });
+        m_dialogs->answerFiles({ file(QStringLiteral("list.txt"), "+1\r\n  +2\n+3\r\n\r\n") });
+        m_window->PushButton3->click();
+        QCOMPARE(m_dialogs->shown.size(), 1);
+        const auto& dialog = m_dialogs->shown.first();
+        QCOMPARE(dialog.kind, QStringLiteral("files"));
+        QCOMPARE(dialog.text, QStringLiteral("Load List(s) - Hold Ctrl to select multiple list files"));
+        QCOMPARE(dialog.filters, (QStringList { QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)") }));
+        QVERIFY(dialog.multipleSelection);
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("+9"), QStringLiteral("+1"), QStringLiteral("  +2"),
+                                QStringLiteral("+3"), QString() }));
+        QCOMPARE(m_window->pointer(), Pointer::Default);
+    }
+
+    void importSeveralWithOneMissingAndOneUnreadable()
+    {
+        const QString first = file(QStringLiteral("first.txt"), "+1\n+2");
+        const QString missing = m_files->filePath(QStringLiteral("deleted.txt"));
+        const QString unreadable = m_files->filePath(QStringLiteral("folder.txt"));
+        QDir().mkpath(unreadable);
+        const QString last = file(QStringLiteral("last list.txt"), "+3\r+4\r");
+        m_dialogs->answerFiles({ first, missing, unreadable, last });
+        m_window->PushButton3->click();
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4") }));
+        const QStringList messages = m_dialogs->messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0), QStringLiteral("File not found"));
+        QVERIFY2(messages.at(1).contains(QStringLiteral("\r\nin Quorvane2021/08/31.Form1.PushButton3_Click at line ")),
+            qPrintable(messages.at(1)));
+        QCOMPARE(m_dialogs->shown.last().caption, QStringLiteral("Application Error"));
+        QCOMPARE(m_window->pointer(), Pointer::Default);
+    }
+
+    void aCancelledImportDoesNothing()
+    {
+        m_window->PushButton3->click();
+        QCOMPARE(m_window->items().Count(), 0);
+        QCOMPARE(m_window->pointer(), Pointer::Default);
+    }
+
+    void anImportDuringASendLeavesTheSendBusy()
+    {
+        m_window->setPointer(Pointer::Busy);
+        m_dialogs->answerFiles({ file(QStringLiteral("a.txt"), "+1") });
+        m_window->PushButton3->click();
+        QCOMPARE(numbers(), QStringList { QStringLiteral("+1") });
+        QCOMPARE(m_window->pointer(), Pointer::Busy);
+        m_window->setPointer(Pointer::Default);
+    }
+
+    void aLargeFileImportsWhole()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 100000; ++i)
+            bytes += "+1555" + QByteArray::number(1000000 + i) + "\r\n";
+        m_dialogs->answerFiles({ file(QStringLiteral("large.txt"), bytes) });
+        m_window->PushButton3->click();
+        QCOMPARE(m_window->items().Count(), 100000);
+        QCOMPARE(m_window->items().Text(100000), QStringLiteral("+15551099999"));
+        QTRY_COMPARE(SplitStoredCount(), 100000);
+    }
+
+    void countryCodeValidation_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("withNumbers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("after");
+        const QString invalid = QStringLiteral("Country Code must be numeric with optional leading +.");
+        const QStringList numbers { QStringLiteral("+15005550006"), QStringLiteral("5005550006"), QString() };
+        QTest::newRow("add, invalid, empty list") << "PushButton2" << "+1 " << false << QStringList { invalid } << QStringList();
+        QTest::newRow("subtract, invalid") << "PushButton4" << "1+" << true << QStringList { invalid } << numbers;
+        QTest::newRow("hyphen") << "PushButton2" << "4-4" << true << QStringList { invalid } << numbers;
+        QTest::newRow("empty answer") << "PushButton2" << "" << true << QStringList() << numbers;
+        QTest::newRow("valid, empty list: silent") << "PushButton2" << "+1" << false << QStringList() << QStringList();
+        QTest::newRow("add +1") << "PushButton2" << "+1" << true << QStringList { QStringLiteral("Done.") }
+                                << QStringList { QStringLiteral("+1+15005550006"), QStringLiteral("+15005550006"), QStringLiteral("+1") };
+        QTest::newRow("add +") << "PushButton2" << "+" << true << QStringList { QStringLiteral("Done.") }
+                               << QStringList { QStringLiteral("++15005550006"), QStringLiteral("+5005550006"), QStringLiteral("+") };
+        QTest::newRow("subtract 1") << "PushButton4" << "1" << true << QStringList { QStringLiteral("Done.") }
+                                    << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"), QString() };
+        QTest::newRow("subtract +1") << "PushButton4" << "+1" << true << QStringList { QStringLiteral("Done.") }
+                                     << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"), QString() };
+    }
+    void countryCodeValidation()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, code);
+        QFETCH(bool, withNumbers);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, after);
+        if (withNumbers)
+            fill({ QStringLiteral("+15005550006"), QStringLiteral("5005550006"), QString() });
+        m_dialogs->answerInput(code);
+        m_window->findChild<QPushButton*>(button)->click();
+        QCOMPARE(m_dialogs->shown.first().text, QStringLiteral("Enter Country Code (for example 1, +1): "));
+        QCOMPARE(m_dialogs->messages(), messages);
+        QCOMPARE(numbers(), after);
+    }
+
+    void addThenSubtractGivesBackPlainNumbers()
+    {
+        const QStringList plain { QStringLiteral("5005550006"), QStringLiteral("  44 20 7946"), QStringLiteral("1-500") };
+        fill(plain);
+        m_dialogs->answerInput(QStringLiteral("+1"));
+        m_window->PushButton2->click();
+        m_dialogs->answerInput(QStringLiteral("+1"));
+        m_window->PushButton4->click();
+        // Numbers with nothing before their first digit come back exactly; leading spaces go.
+        const QStringList back { QStringLiteral("5005550006"), QStringLiteral("44 20 7946"), QStringLiteral("1-500") };
+        QCOMPARE(numbers(), back);
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), back.join(u';'));
+    }
+
+    void countryCodeHelp()
+    {
+        const QString text = QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the "
+                                            "number.\r\n\r\nWould you like to see numbers for other country codes?");
+        m_dialogs->answerMessage(DialogAnswer::No);
+        m_window->PushButton5->click();
+        QVERIFY(m_dialogs->opened.isEmpty());
+        m_dialogs->answerMessage(DialogAnswer::Yes);
+        m_window->PushButton5->click();
+        QCOMPARE(m_dialogs->messages(), (QStringList { text, text }));
+        QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::YesNo);
+        QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::None);
+        QCOMPARE(m_dialogs->opened.size(), 1);
+        const QUrl page = m_dialogs->opened.first();
+        QCOMPARE(page.scheme(), QStringLiteral("http"));
+        QCOMPARE(page.host(), QStringLiteral("en.wikipedia.org"));
+        QCOMPARE(page.path(), QStringLiteral("/wiki/List_of_country_calling_codes"));
+        QCOMPARE(page.fragment(), QStringLiteral("Zone_1:_North_American_Numbering_Plan_Area"));
+    }
+
+private:
+    static int SplitStoredCount() { return int(SettingsStore::read(SettingsKeys::PhoneNumbers).count(u';')) + 1; }
+};
+
+QTEST_MAIN(NumbersTest)
+#include "tst_numbers.moc"
