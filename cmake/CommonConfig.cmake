@@ -12,3 +12,8 @@ if(QUORVANE_SANITIZE)
     target_compile_options(quorvane_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(quorvane_common INTERFACE -fsanitize=address,undefined)
 endif()
+
+if(QUORVANE_FUZZ)
+    target_compile_options(quorvane_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    target_link_options(quorvane_common INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,41 +1,25 @@
 #include "ListFile.h"
 
+#include <algorithm>
 #include <utility>
-
-ListFileReader::ListFileReader() : m_decoder(QStringConverter::System)
-{
-}
 
 void ListFileReader::feed(const QByteArray& bytes)
 {
-    const QString text = m_decoder.decode(bytes);
-    qsizetype lineStart = 0;
-    qsizetype i = 0;
-    if (m_afterCr && !text.isEmpty()) {
-        if (text.at(0) == u'\n')
-            lineStart = i = 1;
-        m_afterCr = false;
-    }
-    for (; i < text.size(); ++i) {
-        if (text.at(i) != u'\r')
-            continue;
-        m_pending += QStringView(text).mid(lineStart, i - lineStart);
-        addLine(m_pending);
-        m_pending.clear();
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        else if (i + 1 == text.size())
-            m_afterCr = true;
-        lineStart = i + 1;
-    }
-    m_pending += QStringView(text).mid(lineStart);
+    m_undecoded += bytes;
+    const qsizetype lastBreak = std::max(m_undecoded.lastIndexOf('\r'), m_undecoded.lastIndexOf('\n'));
+    if (lastBreak < 0)
+        return;
+    read(QString::fromLocal8Bit(m_undecoded.left(lastBreak + 1)));
+    m_undecoded.remove(0, lastBreak + 1);
 }
 
 void ListFileReader::finish()
 {
-    if (!m_pending.isEmpty())
-        addLine(m_pending);
-    m_pending.clear();
+    read(QString::fromLocal8Bit(m_undecoded));
+    m_undecoded.clear();
+    if (m_lineOpen)
+        m_numbers.append(std::exchange(m_number, QString()));
+    m_lineOpen = false;
 }
 
 QStringList ListFileReader::takeNumbers()
@@ -43,10 +27,26 @@ QStringList ListFileReader::takeNumbers()
     return std::exchange(m_numbers, QStringList());
 }
 
-void ListFileReader::addLine(QStringView line)
+void ListFileReader::read(QStringView text)
 {
-    for (const QStringView piece : line.split(u'\n'))
-        m_numbers.append(piece.toString());
+    for (const QChar c : text) {
+        if (c == u'\r') { // CR LF or a lone CR ends the line
+            m_numbers.append(std::exchange(m_number, QString()));
+            m_lineOpen = false;
+            m_afterCr = true;
+            continue;
+        }
+        if (c == u'\n' && m_afterCr) {
+            m_afterCr = false;
+            continue;
+        }
+        m_afterCr = false;
+        m_lineOpen = true;
+        if (c == u'\n') // a lone LF separates numbers within a line
+            m_numbers.append(std::exchange(m_number, QString()));
+        else
+            m_number.append(c);
+    }
 }
 
 QStringList ReadListFileBytes(const QByteArray& bytes)

@@ -3,8 +3,8 @@
 // Number list text files: a line ends at CR LF or at a lone CR; a lone LF separates numbers
 // within a line. Every piece is one number, exactly as it stands (spaces, tabs, empty).
 
+#include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
 // Reads a list file piece by piece, so that numbers read before a failure are kept and a
@@ -12,20 +12,22 @@
 class ListFileReader
 {
 public:
-    ListFileReader();
-    // Decodes the next bytes (the local 8-bit encoding) and collects the numbers they complete.
+    // Takes the next bytes of the file and collects the numbers they complete.
     void feed(const QByteArray& bytes);
-    // The end of the file: the last line, if any, is complete.
+    // The end of the file: the last number, if any, is complete.
     void finish();
     // The numbers collected since the last call.
     QStringList takeNumbers();
 
 private:
-    void addLine(QStringView line);
+    void read(QStringView text);
 
-    QStringDecoder m_decoder;
-    QString m_pending; // the text of an unfinished line
-    bool m_afterCr = false; // an LF right after a CR belongs to the CR LF pair
+    // Bytes are decoded (the local 8-bit encoding) only up to a CR or LF, which never belongs to
+    // a longer character: the text is then the same however the file arrives in pieces.
+    QByteArray m_undecoded;
+    QString m_number; // the number being read
+    bool m_lineOpen = false; // something was read since the last line end
+    bool m_afterCr = false;  // an LF right after a CR belongs to the CR LF pair
     QStringList m_numbers;
 };
 

@@ -26,6 +26,9 @@ private Q_SLOTS:
         QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList { QString() };
         QTest::newRow("only LF") << QByteArray("\n") << QStringList { QString(), QString() };
         QTest::newRow("utf-8") << QByteArray("M\xC3\xBCller +49\r\n") << QStringList { QStringLiteral("M\u00FCller +49") };
+        QTest::newRow("invalid utf-8 decodes the same in any chunks")
+            << QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*", 11)
+            << QStringList { QString::fromUtf8(QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*", 11)) };
         QTest::newRow("binary bytes") << QByteArray("a\0b\x01\r\nc", 7) << QStringList { QString::fromUtf8("a\0b\x01", 4), QStringLiteral("c") };
     }
     void lineRules()

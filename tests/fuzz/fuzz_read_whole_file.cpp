@@ -1,0 +1,24 @@
+// ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes,
+// rounded up) after a first byte of 0xFF or 0xFE, the local encoding otherwise.
+#include "FuzzInput.h"
+#include "Main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reply.txt"));
+    const QByteArray bytes = Bytes(data, size);
+    WriteBytesToFile(bytes, path);
+    const QString text = ReadWholeFile(path);
+    if (bytes.isEmpty()) {
+        FUZZ_ASSERT(text == QStringLiteral("empty file"));
+    } else if (static_cast<uchar>(bytes.at(0)) >= 0xFE) {
+        FUZZ_ASSERT(text.size() == (bytes.size() + 1) / 2);
+    } else {
+        FUZZ_ASSERT(text == QString::fromLocal8Bit(bytes));
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Undelivered: never fails; an error reply always has a reason; a message resource whose status
+// says failed or undelivered always has one too; a one-line reply gives a one-line reason.
+#include "FuzzInput.h"
+#include "PhoneText.h"
+
+#include <QRegularExpression>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString reply = Text(data, size);
+    const QString reason = Undelivered(reply);
+    const bool messageResource = reply.contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive);
+    if (!messageResource)
+        FUZZ_ASSERT(!reason.isEmpty());
+    const qsizetype statusAt = reply.indexOf(QStringLiteral("\"status\":"), 0, Qt::CaseInsensitive);
+    if (messageResource && statusAt >= 0) {
+        const qsizetype end = reply.indexOf(u',', statusAt + 9);
+        const QString status = end < 0 ? QString() : reply.mid(statusAt + 9, end - statusAt - 9);
+        if (end >= 0
+            && (status.contains(QStringLiteral("failed"), Qt::CaseInsensitive)
+                || status.contains(QStringLiteral("undelivered"), Qt::CaseInsensitive)))
+            FUZZ_ASSERT(!reason.isEmpty());
+    }
+    if (!reply.contains(u'\n') && !reply.contains(u'\r'))
+        FUZZ_ASSERT(!reason.contains(u'\n') && !reason.contains(u'\r'));
+    return 0;
+}

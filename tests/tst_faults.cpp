@@ -1,0 +1,311 @@
+#include "AccountValues.h"
+#include "CaptionProgressBar.h"
+#include "FakeProvider.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Main.h"
+#include "MessageField.h"
+#include "NumberListModel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
+const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString Faulty = QStringLiteral("+15550100101");
+const QString Healthy = QStringLiteral("+15550100102");
+
+void StoreAccount()
+{
+    AccountValues::store(AccountField::Sid, Sid);
+    AccountValues::store(AccountField::Token, Token);
+    AccountValues::store(AccountField::SendingNumber, QStringLiteral("+15005550006"));
+}
+
+// The argument lists of this process's running curl children.
+QStringList CurlChildCommandLines()
+{
+    QStringList lines;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (afterName.value(1) != self.toUtf8())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly))
+            lines.append(QString::fromUtf8(commandLine.readAll().replace('\0', ' ')));
+    }
+    return lines;
+}
+
+} // namespace
+
+// The send run under faults: each fault hits one number, the run goes on to the next, the final
+// report is exact, and nothing stays behind in the temporary folder.
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeProvider> m_provider;
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<Form1> m_window;
+    QList<double> m_pauses;
+    qsizetype m_requestsBefore = 0;
+
+    QString send(const QStringList& entries)
+    {
+        for (const QString& entry : entries)
+            m_window->items().Add(entry);
+        m_window->Text5->setPlainText(QStringLiteral("Hello"));
+        m_window->PushButton17->click();
+        return m_dialogs->messages().value(0);
+    }
+    QString sentTo(const QString& number) const
+    {
+        int count = 0;
+        for (const ProviderRequest& request : m_provider->requests().mid(m_requestsBefore))
+            count += request.field(QStringLiteral("To")) == number ? 1 : 0;
+        return QString::number(count);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_provider = std::make_unique<FakeProvider>();
+        m_provider->setAccount(Sid, Token);
+        Clock::setPauseHook([this](double seconds) {
+            m_pauses.append(seconds);
+            return seconds / 100;
+        });
+        Random::setSource([] { return 0.5; });
+    }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_provider->useAsApiBase();
+        m_provider->setResponder({});
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        StoreAccount();
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        m_pauses.clear();
+        m_requestsBefore = m_provider->requests().size();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_dialogs.reset();
+        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
+        m_environment.reset();
+    }
+
+    void aFaultyReplyFailsOnlyItsNumber_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<QString>("reason");
+        const QByteArray rateLimit = "{\"code\":20429,\"message\":\"Too Many Requests\",\"more_info\":"
+                                     "\"https://www.twilio.com/docs/errors/20429\",\"status\":429}";
+        QTest::newRow("429 rate limit") << 429 << rateLimit << int(ProviderReply::Delivery::Whole)
+                                        << QStringLiteral("Error 20429: Too Many Requests");
+        QTest::newRow("HTML 500 page") << 500
+                                       << QByteArray("<html>\r\n<head><title>500 Internal Server Error</title></head>\r\n"
+                                                     "<body><h1>Internal Server Error</h1></body>\r\n</html>\r\n")
+                                       << int(ProviderReply::Delivery::Whole) << QStringLiteral("Unknown error.");
+        QTest::newRow("error reply cut mid-way")
+            << 400
+            << QByteArray("{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
+                          "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
+            << int(ProviderReply::Delivery::CutMidBody) << QStringLiteral("Error 21211");
+        QTest::newRow("1 MB reply")
+            << 400
+            << "{\"code\": 21610, \"more_info\": \"" + QByteArray(1 << 20, 'x')
+                + "\", \"message\": \"Attempt to send to unsubscribed recipient\", \"status\": 400}"
+            << int(ProviderReply::Delivery::Whole) << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
+        QTest::newRow("empty reply") << 200 << QByteArray() << int(ProviderReply::Delivery::Whole)
+                                     << QStringLiteral("Unknown error.");
+    }
+    void aFaultyReplyFailsOnlyItsNumber()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, delivery);
+        QFETCH(QString, reason);
+        m_provider->setResponder([this, status, body, delivery](const ProviderRequest& request) {
+            if (request.field(QStringLiteral("To")) != Faulty)
+                return m_provider->providerReply(request);
+            ProviderReply reply;
+            reply.status = status;
+            reply.body = body;
+            reply.delivery = ProviderReply::Delivery(delivery);
+            return reply;
+        });
+        const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(x)\" & ; | % ü ");
+        QCOMPARE(send({ odd, Healthy }),
+            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n") + odd + QStringLiteral(", ") + reason);
+        QCOMPARE(sentTo(Faulty), QStringLiteral("1")); // a reply, whatever it says, is never asked for twice
+        QCOMPARE(sentTo(Healthy), QStringLiteral("1"));
+    }
+
+    void anAcceptedReplyCutMidWayStillCountsAsAccepted()
+    {
+        m_provider->setResponder([](const ProviderRequest& request) {
+            ProviderReply reply = FakeProvider::messageResource(request);
+            reply.delivery = ProviderReply::Delivery::CutMidBody;
+            return reply;
+        });
+        QCOMPARE(send({ Faulty }), QStringLiteral("Done.\r")); // the provider created the message
+    }
+
+    void droppedConnectionsRecoverWithinSixRuns()
+    {
+        m_provider->dropNextConnections(3);
+        QCOMPARE(send({ Faulty, Healthy }), QStringLiteral("Done.\r"));
+        QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
+        QCOMPARE(m_pauses.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
+    }
+
+    void anUntrustedCertificateIsNeverTalkedTo()
+    {
+        FakeProvider impostor(TestCa::untrusted());
+        impostor.setAccount(Sid, Token);
+        qputenv("QUORVANE_API_BASE", impostor.baseUrl().toUtf8());
+        QCOMPARE(send({ Faulty }),
+            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n+15550100101, Unknown error."));
+        QVERIFY(impostor.requests().isEmpty());
+        QCOMPARE(m_pauses.mid(0, 6), QList<double>(6, 1.0)); // six runs, each refused at the handshake
+    }
+
+    void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()
+    {
+        m_provider->setResponder([this](const ProviderRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
+            reply.delayMs = 2500;
+            return reply;
+        });
+        int ticks = 0;
+        int longestWait = 0;
+        QStringList commandLines;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            ++ticks;
+            const QString caption = m_window->ProgressBar1->caption();
+            if (caption.startsWith(QStringLiteral("Please wait.. ")))
+                longestWait = std::max(longestWait, caption.mid(14).toInt());
+            if (longestWait == 10 && commandLines.isEmpty())
+                commandLines = CurlChildCommandLines();
+        });
+        ticker.start(20);
+        QCOMPARE(send({ Faulty }), QStringLiteral("Done.\r"));
+        QVERIFY2(ticks >= 100, qPrintable(QString::number(ticks))); // the event loop ran all along
+        QVERIFY2(longestWait >= 20, qPrintable(QString::number(longestWait))); // and the counter counted
+        QCOMPARE(commandLines.size(), 1);
+        QVERIFY(commandLines.first().contains(QStringLiteral("--data-urlencode")));
+        QVERIFY(!commandLines.first().contains(Token));
+    }
+
+    void killedWhileSendingOrTypingNothingIsLost_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("during a send run") << "sending";
+        QTest::newRow("while typing in the account window") << "typing";
+    }
+    void killedWhileSendingOrTypingNothingIsLost()
+    {
+        QFETCH(QString, mode);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), mode);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForReadyRead(30000));
+        QCOMPARE(child.readAllStandardOutput().trimmed(), mode.toUtf8());
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        m_window.reset();
+        m_window = std::make_unique<Form1>();
+        QCOMPARE(m_window->items().Count(), 3);
+        QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
+        QCOMPARE(AccountValues::read(AccountField::Sid), Sid);
+        QCOMPARE(AccountValues::read(AccountField::Token), mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
+        QCOMPARE(AccountValues::read(AccountField::SendingNumber), QStringLiteral("+15005550006"));
+        // The killed run's working folder is the only thing it may leave; the next batch makes its own.
+        QDir(m_environment->tempFolder()).removeRecursively();
+        QDir().mkpath(m_environment->tempFolder());
+    }
+};
+
+// The program as a child process, killed by the test in the middle of its work.
+int RunChild(const QString& mode, int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ScriptedDialogs dialogs;
+    FakeProvider provider;
+    provider.setAccount(Sid, Token);
+    provider.useAsApiBase();
+    provider.setResponder([&provider](const ProviderRequest& request) {
+        ProviderReply reply = provider.providerReply(request);
+        reply.delayMs = 60000;
+        return reply;
+    });
+    Form1 window;
+    window.show();
+    for (const QString& number : { QStringLiteral("+15550100101"), QStringLiteral(" +44 20 7946 0000 "), Healthy })
+        window.items().Add(number);
+    const auto announce = [mode] {
+        std::puts(qPrintable(mode));
+        std::fflush(stdout);
+    };
+    if (mode == QStringLiteral("typing")) {
+        window.PushButton9->click();
+        QLineEdit* token = Form2::loaded()->Text2;
+        token->setFocus();
+        token->selectAll();
+        QTimer::singleShot(50, token, [token, announce] {
+            QTest::keyClicks(token, QStringLiteral("typed token"));
+            announce();
+        });
+    } else {
+        QObject::connect(window.ProgressBar1, &CaptionProgressBar::captionChanged, &window, [announce](const QString& caption) {
+            if (caption == QStringLiteral("Please wait.. 3"))
+                announce();
+        });
+        QTimer::singleShot(50, window.PushButton17, &QPushButton::click);
+    }
+    return application.exec();
+}
+
+int main(int argc, char* argv[])
+{
+    const QString child = qEnvironmentVariable("QUORVANE_TEST_CHILD");
+    if (!child.isEmpty())
+        return RunChild(child, argc, argv);
+    QApplication application(argc, argv);
+    FaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faults.moc"
