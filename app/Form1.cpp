@@ -7,6 +7,7 @@
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
+#include "SmsSegments.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -99,6 +100,9 @@ void Form1::buildControls()
     Text5 = Make<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
     lblLabels5 = Make<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
     lblLabels5->setText(QStringLiteral("960 Characters Left"));
+    lblSegments = Make<QLabel>(Frame2, "lblSegments", Twips(4560, 2940, 3000, 225));
+    lblSegments->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSegments->setText(SegmentLabel(EstimateSegments(QString())));
     PushButton17 = MakeButton(this, "PushButton17", QStringLiteral("Send Message"), Twips(120, 7740, 7800, 405));
     ProgressBar1 = Make<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
 
@@ -133,7 +137,7 @@ void Form1::buildControls()
         m_pointer->setRole(button, PointerFeedback::Role::Hand);
     for (QWidget* control : QList<QWidget*> { Frame2, ListView1 })
         m_pointer->setRole(control, PointerFeedback::Role::Arrow);
-    for (QWidget* control : QList<QWidget*> { Text5, lblLabels5, ProgressBar1 })
+    for (QWidget* control : QList<QWidget*> { Text5, lblLabels5, lblSegments, ProgressBar1 })
         m_pointer->setRole(control, PointerFeedback::Role::Keep);
     m_pointer->follow();
 }

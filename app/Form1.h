@@ -50,6 +50,7 @@ public:
     QGroupBox* Frame2;
     MessageField* Text5;
     QLabel* lblLabels5;
+    QLabel* lblSegments; // how many SMS segments the message takes
     CaptionProgressBar* ProgressBar1;
 
     // Handlers.

@@ -8,6 +8,7 @@
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "SendRun.h"
+#include "SmsSegments.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,5 +45,7 @@ void Form1::PushButton17_Click()
 
 void Form1::Text5_Change()
 {
-    lblLabels5->setText(QString::number(MessageField::MaxLength - Text5->message().size()) + QStringLiteral(" Characters Left"));
+    const QString message = Text5->message();
+    lblLabels5->setText(QString::number(MessageField::MaxLength - message.size()) + QStringLiteral(" Characters Left"));
+    lblSegments->setText(SegmentLabel(EstimateSegments(message)));
 }

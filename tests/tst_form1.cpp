@@ -321,6 +321,7 @@ private Q_SLOTS:
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
         QTest::keyClicks(window.Text5, QStringLiteral("Hello"));
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("955 Characters Left"));
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("1 segment (GSM-7)"));
         QTest::keyClick(window.Text5, Qt::Key_Return);
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("953 Characters Left")); // a line break is CR LF
         QCOMPARE(window.Text5->message(), QStringLiteral("Hello\r\n"));
@@ -333,6 +334,7 @@ private Q_SLOTS:
         window.Text5->paste();
         QCOMPARE(window.Text5->message().size(), 960);
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("0 Characters Left"));
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("7 segments (GSM-7)"));
         QTest::keyClicks(window.Text5, QStringLiteral("y"));
         QCOMPARE(window.Text5->message(), QString(960, u'x'));
         // Line breaks count two; a pair is never cut in half.
