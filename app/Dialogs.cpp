@@ -2,6 +2,7 @@
 
 #include "ErrorTrap.h"
 #include "Main.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,10 +42,7 @@ public:
 
     QStringList openFiles(QWidget* parent, const FileRequest& request) override
     {
-        QString filter = request.filters.join(QStringLiteral(";;"));
-#ifndef Q_OS_WIN
-        filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)")); // here a file's name needs no dot
-#endif
+        const QString filter = Platform::FileDialogFilter(request.filters.join(QStringLiteral(";;")));
         if (request.multipleSelection)
             return QFileDialog::getOpenFileNames(parent, request.title, QString(), filter);
         const QString file = QFileDialog::getOpenFileName(parent, request.title, QString(), filter);

@@ -79,7 +79,6 @@ private:
     bool ListView1_Event(QEvent* event);
     void RemoveSelectedNumber();
     void LoadListFile(const QString& path);
-    static QString ChosenFilePath(const QString& path);
     void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
 
     NumberListModel* m_model;

@@ -4,6 +4,7 @@
 #include "ErrorTrap.h"
 #include "Main.h"
 #include "PhoneText.h"
+#include "Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,12 +34,7 @@ Batch& batch()
 
 QString ResolveCurl()
 {
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("curl.exe");
-#else
-    const QString name = QStringLiteral("curl");
-#endif
-    const QFileInfo beside(ProgramFolder::path() + u'/' + name);
+    const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
     return QStandardPaths::findExecutable(QStringLiteral("curl"));

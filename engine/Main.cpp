@@ -1,7 +1,7 @@
 #include "Main.h"
 
 #include "ErrorTrap.h"
-#include "PlatformProcess.h"
+#include "Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -150,6 +150,30 @@ QString FileNamePart(const QString& text)
     return text.mid(text.lastIndexOf(u'\\') + 1);
 }
 
+namespace {
+QString CollapsePairs(QStringView text)
+{
+    QString collapsed;
+    collapsed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        collapsed.append(text.at(i));
+        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\')
+            ++i; // one pass from left to right: the pair becomes one backslash
+    }
+    return collapsed;
+}
+} // namespace
+
+QString CollapseBackslashes(const QString& path)
+{
+    if (!path.startsWith(u'\\'))
+        return CollapsePairs(path);
+    qsizetype first = 0;
+    while (first < path.size() && path.at(first) == u'\\')
+        ++first;
+    return QStringLiteral("\\\\") + CollapsePairs(QStringView(path).mid(first));
+}
+
 int SettleWindowStyle(int style)
 {
     return style < 0 || style > 6 ? 6 : style;
@@ -164,7 +188,7 @@ int RunAndWait(const QString& program, const QStringList& arguments, int windowS
     process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    ApplyPlatformProcessSettings(process, SettleWindowStyle(windowStyle));
+    Platform::ApplyProcessSettings(process, SettleWindowStyle(windowStyle));
     process.start();
     if (program.isEmpty() || !process.waitForStarted(-1))
         return RunStartFailure;

@@ -34,6 +34,10 @@ int RandomPauseSeconds();
 // The text after its last backslash, or the whole text.
 QString FileNamePart(const QString& text);
 
+// Cleans a path joined from a folder, a backslash and a file name: doubled backslashes become
+// one, except that a path starting with backslashes keeps exactly two (a network path).
+QString CollapseBackslashes(const QString& path);
+
 // What RunAndWait returns when the program cannot be started.
 constexpr int RunStartFailure = -2147221504 + 53;
 

@@ -7,6 +7,7 @@
 #include "ListFile.h"
 #include "Main.h"
 #include "NumberListModel.h"
+#include "Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,17 +81,8 @@ void Form1::PushButton3_Click()
     const Pointer before = pointer();
     trap.step(106, [this] { setPointer(Pointer::Busy); });
     for (const QString& path : chosen)
-        trap.step(110, [&] { LoadListFile(ChosenFilePath(path)); });
+        trap.step(110, [&] { LoadListFile(Platform::ChosenFilePath(path)); });
     trap.step(112, [&] { setPointer(before == Pointer::Busy ? Pointer::Busy : Pointer::Default); });
-}
-
-QString Form1::ChosenFilePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return CollapseBackslashes(QDir::toNativeSeparators(path));
-#else
-    return path; // a backslash is an ordinary character of a file name here
-#endif
 }
 
 void Form1::LoadListFile(const QString& path)

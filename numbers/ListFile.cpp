@@ -57,30 +57,6 @@ QStringList ReadListFileBytes(const QByteArray& bytes)
     return reader.takeNumbers();
 }
 
-namespace {
-QString CollapsePairs(QStringView text)
-{
-    QString collapsed;
-    collapsed.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        collapsed.append(text.at(i));
-        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\')
-            ++i; // one pass from left to right: the pair becomes one backslash
-    }
-    return collapsed;
-}
-} // namespace
-
-QString CollapseBackslashes(const QString& path)
-{
-    if (!path.startsWith(u'\\'))
-        return CollapsePairs(path);
-    qsizetype first = 0;
-    while (first < path.size() && path.at(first) == u'\\')
-        ++first;
-    return QStringLiteral("\\\\") + CollapsePairs(QStringView(path).mid(first));
-}
-
 bool IsValidCountryCode(const QString& code)
 {
     if (code.isEmpty())

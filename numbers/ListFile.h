@@ -34,9 +34,5 @@ private:
 // All numbers of a whole file's bytes.
 QStringList ReadListFileBytes(const QByteArray& bytes);
 
-// Cleans a path joined from a folder, a backslash and a file name: doubled backslashes become
-// one, except that a path starting with backslashes keeps exactly two (a network path).
-QString CollapseBackslashes(const QString& path);
-
 // A country code is "+" alone, or an optional "+" followed by digits, nothing else.
 bool IsValidCountryCode(const QString& code);

@@ -1,4 +1,5 @@
 #include "ListFile.h"
+#include "Main.h"
 
 #include <QTest>
 

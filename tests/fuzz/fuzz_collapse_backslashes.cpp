@@ -2,6 +2,7 @@
 // with exactly two afterwards.
 #include "FuzzInput.h"
 #include "ListFile.h"
+#include "Main.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

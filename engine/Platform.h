@@ -1,0 +1,29 @@
+#pragma once
+
+// Everything that differs between Linux and Windows, in one place: each function has one
+// definition per platform (Platform_unix.cpp, Platform_win.cpp).
+
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+class QSettings;
+
+namespace Platform {
+// How a child's window is shown (window style 0..6) and which permissions its files get.
+void ApplyProcessSettings(QProcess& process, int windowStyle);
+
+// The file name of the curl executable.
+QString CurlExecutableName();
+
+// The per-user settings store, opened at the application level ("Veldmark").
+std::unique_ptr<QSettings> OpenSettingsStore();
+// Makes sure the store's file, holding the Auth Token, can never be read by others.
+void ProtectSettingsStore(const QString& location);
+
+// A file-dialog filter as this platform's dialog reads it ("*.*" means every file).
+QString FileDialogFilter(const QString& filter);
+// A path chosen in the file dialog, cleaned as a path joined from folder and name.
+QString ChosenFilePath(const QString& path);
+} // namespace Platform

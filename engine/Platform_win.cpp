@@ -1,0 +1,46 @@
+#include "Platform.h"
+
+#include "Main.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+
+#include <windows.h>
+
+void Platform::ApplyProcessSettings(QProcess& process, int windowStyle)
+{
+    process.setCreateProcessArgumentsModifier([windowStyle](QProcess::CreateProcessArguments* arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = static_cast<WORD>(windowStyle);
+        if (windowStyle == 0)
+            arguments->flags |= CREATE_NO_WINDOW;
+    });
+}
+
+QString Platform::CurlExecutableName()
+{
+    return QStringLiteral("curl.exe");
+}
+
+std::unique_ptr<QSettings> Platform::OpenSettingsStore()
+{
+    // The registry area of the original runtime's settings functions, so stored values carry over.
+    return std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat);
+}
+
+void Platform::ProtectSettingsStore(const QString&)
+{
+    // HKEY_CURRENT_USER is readable by its user (and administrators) only.
+}
+
+QString Platform::FileDialogFilter(const QString& filter)
+{
+    return filter;
+}
+
+QString Platform::ChosenFilePath(const QString& path)
+{
+    return CollapseBackslashes(QDir::toNativeSeparators(path));
+}
