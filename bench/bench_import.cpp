@@ -37,7 +37,17 @@ int main(int argc, char* argv[])
     window.PushButton3->click();
     QApplication::processEvents(); // the repaint and the store write that follow the import
     const double importMs = clock.nsecsElapsed() / 1e6;
-    std::printf("numbers imported:           %d\n", window.items().Count());
-    std::printf("import of 100,000 lines:    %.1f ms (goal < 500 ms, including repaint and store)\n", importMs);
+
+    // The baseline: reading the same file and cutting it into lines, with nothing else.
+    clock.restart();
+    QFile again(path);
+    again.open(QIODevice::ReadOnly);
+    const qsizetype lines = QString::fromLocal8Bit(again.readAll()).split(QStringLiteral("\r\n")).size();
+    const double readMs = clock.nsecsElapsed() / 1e6;
+
+    std::printf("numbers imported:                %d\n", window.items().Count());
+    std::printf("import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n", importMs);
+    std::printf("bare read and split of the file: %.1f ms (%lld lines; the import takes %.1f x that)\n", readMs,
+        static_cast<long long>(lines), importMs / readMs);
     return window.items().Count() == 100000 ? 0 : 1;
 }

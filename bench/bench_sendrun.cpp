@@ -55,18 +55,34 @@ int main(int argc, char* argv[])
         sinceTick.restart();
         ++ticks;
     });
+    QElapsedTimer runClock;
     QTimer::singleShot(0, &window, [&] {
         sinceTick.start();
+        runClock.start();
         ticker.start(10);
         window.PushButton17->click();
         ticker.stop();
         QCoreApplication::quit();
     });
     application.exec();
+    const qint64 runMs = runClock.elapsed();
+    const qint64 runLongestGapNs = longestGapNs;
+    const int runTicks = ticks;
+
+    // The baseline: the same ticker for as long, with the window idle.
+    longestGapNs = 0;
+    ticks = 0;
+    QTimer::singleShot(0, &window, [&] {
+        sinceTick.start();
+        ticker.start(10);
+    });
+    QTimer::singleShot(int(runMs), &application, &QCoreApplication::quit);
+    application.exec();
 
     std::printf("entries sent:                    %d (%lld requests)\n", entries, static_cast<long long>(provider.requests().size()));
-    std::printf("timer ticks during the run:      %d\n", ticks);
-    std::printf("longest event-loop stall:        %.1f ms (10 ms ticks; goal < 30 ms)\n", longestGapNs / 1e6);
+    std::printf("timer ticks during the run:      %d in %lld ms\n", runTicks, static_cast<long long>(runMs));
+    std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks (goal < 30 ms)\n", runLongestGapNs / 1e6);
+    std::printf("the same ticker, window idle:    %.1f ms longest gap\n", longestGapNs / 1e6);
     std::printf("CPU during a 3-second pause:     %.2f %% of wall time (goal < 5 %%)\n", pauseCpuShare * 100);
     return 0;
 }
