@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -28,34 +27,9 @@ QPointer<QWidget>& mainWindow()
     return window;
 }
 
-QFont ButtonFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    return font;
-}
-
-template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    QPushButton* button = Make<WrappingButton>(parent, name, geometry);
-    button->setText(caption);
-    button->setFont(ButtonFont());
-    return button;
-}
-
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* frame = Make<QGroupBox>(parent, name, geometry);
+    auto* frame = MakeControl<QGroupBox>(parent, name, geometry);
     frame->setTitle(caption);
     return frame;
 }
@@ -85,12 +59,15 @@ void Form2::becomeWorkingCopy()
 }
 
 Form2::Form2()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_pointer(new PointerFeedback(this))
 {
     buildControls();
     Form_Load();
+    CentreOnScreen(this);
+    Text1->setFocus();
 }
 
 Form2::~Form2() = default;
@@ -113,9 +90,11 @@ void Form2::buildControls()
         QRect(8, 4, 520, 180));
     PushButton2 = MakeButton(Frame1, "PushButton2", QStringLiteral("Instructions"), QRect(8, 22, 248, 30));
     PushButton4 = MakeButton(Frame1, "PushButton4", QStringLiteral("Video Mini-instructions"), QRect(264, 22, 248, 30));
-    PushButton1 = MakeButton(Frame1, "PushButton1", Guidance::PricingCaption(), QRect(8, 56, 504, 30));
-    PushButton9 = MakeButton(Frame1, "PushButton9", Guidance::GettingStartedPage(), QRect(8, 90, 504, 30));
-    PushButton11 = MakeButton(Frame1, "PushButton11", Guidance::FreeTrialPage(), QRect(8, 124, 504, 48));
+    PushButton1 = MakeButton<WrappingButton>(Frame1, "PushButton1", Guidance::PricingCaption(), QRect(8, 56, 504, 30));
+    PushButton9
+        = MakeButton<WrappingButton>(Frame1, "PushButton9", Guidance::GettingStartedPage(), QRect(8, 90, 504, 30));
+    PushButton11
+        = MakeButton<WrappingButton>(Frame1, "PushButton11", Guidance::FreeTrialPage(), QRect(8, 124, 504, 48));
 
     const struct
     {
@@ -127,8 +106,10 @@ void Form2::buildControls()
         QLineEdit** field;
         QPushButton** tip;
     } rows[] = {
-        { "Frame2", QStringLiteral("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1, &PushButton5 },
-        { "Frame4", QStringLiteral("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2, &PushButton7 },
+        { "Frame2", QStringLiteral("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1,
+            &PushButton5 },
+        { "Frame4", QStringLiteral("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2,
+            &PushButton7 },
         { "Frame5", QStringLiteral("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5,
             &Text3, &PushButton8 },
         { "Frame3", QStringLiteral("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4",
@@ -137,7 +118,7 @@ void Form2::buildControls()
     int top = 188;
     for (const auto& row : rows) {
         *row.frame = MakeFrame(this, row.frameName, row.caption, QRect(8, top, 520, 54));
-        *row.field = Make<QLineEdit>(*row.frame, row.fieldName, QRect(8, 22, 462, 24));
+        *row.field = MakeControl<QLineEdit>(*row.frame, row.fieldName, QRect(8, 22, 462, 24));
         *row.tip = MakeButton(*row.frame, row.tipName, QStringLiteral("?"), QRect(476, 20, 36, 28));
         (*row.field)->installEventFilter(this); // select the whole text on focus
         top += 58;
@@ -212,17 +193,6 @@ QLineEdit* Form2::field(AccountField value) const
 QString Form2::fieldText(AccountField value) const
 {
     return field(value)->text();
-}
-
-void Form2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    Text1->setFocus();
 }
 
 void Form2::PushButton6_Click()

@@ -65,7 +65,6 @@ public:
     void PushButton11_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,5 +78,4 @@ private:
     void showTip(const char* handler, const QString& text);
 
     PointerFeedback* m_pointer;
-    bool m_shown = false;
 };

@@ -8,9 +8,18 @@ namespace Guidance {
 // The provider's public web site.
 inline const QString WebSite = QStringLiteral("https://www.twilio.com");
 
-inline QString PricingCaption() { return WebSite + QStringLiteral("/sms/pricing/"); }
-inline QString PricingPage() { return WebSite + QStringLiteral("/sms/pricing"); }
-inline QString GettingStartedPage() { return WebSite + QStringLiteral("/console/phone-numbers/getting-started"); }
+inline QString PricingCaption()
+{
+    return WebSite + QStringLiteral("/sms/pricing/");
+}
+inline QString PricingPage()
+{
+    return WebSite + QStringLiteral("/sms/pricing");
+}
+inline QString GettingStartedPage()
+{
+    return WebSite + QStringLiteral("/console/phone-numbers/getting-started");
+}
 inline QString FreeTrialPage()
 {
     return WebSite

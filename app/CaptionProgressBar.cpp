@@ -1,6 +1,7 @@
 #include "CaptionProgressBar.h"
 
-CaptionProgressBar::CaptionProgressBar(QWidget* parent) : QProgressBar(parent)
+CaptionProgressBar::CaptionProgressBar(QWidget* parent)
+    : QProgressBar(parent)
 {
     setRange(0, 100);
     setValue(0);

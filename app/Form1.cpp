@@ -16,32 +16,9 @@
 #include <QTimer>
 #include <QTreeView>
 
-namespace {
-
-template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* button = Make<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    button->setFont(font);
-    return button;
-}
-
-} // namespace
-
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_model(new NumberListModel(this))
     , m_items(new ListItems(*m_model))
@@ -59,6 +36,8 @@ Form1::Form1(QWidget* parent)
     m_saveTimer->setInterval(0);
     connect(m_saveTimer, &QTimer::timeout, this, [this] { SaveNumberList(*m_items); });
     Form_Load();
+    CentreOnScreen(this);
+    ListView1->setFocus();
     for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(m_model, signal, this, &Form1::saveListSoon);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &Form1::saveListSoon);
@@ -87,24 +66,30 @@ void Form1::buildControls()
 
     PushButton9 = MakeButton(this, "PushButton9", QStringLiteral("Getting Started / Enter Your Twilio API Information"),
         Twips(120, 120, 7800, 405));
-    ListView1 = Make<QTreeView>(this, "ListView1", Twips(120, 630, 7800, 1590));
-    PushButton6 = MakeButton(this, "PushButton6", QStringLiteral("Add Phone Number or Numbers"), Twips(120, 2310, 3840, 405));
-    PushButton3 = MakeButton(this, "PushButton3", QStringLiteral("Load Numbers From Text File"), Twips(4080, 2310, 3840, 405));
-    PushButton2 = MakeButton(this, "PushButton2", QStringLiteral("Add Country Code To All Numbers"), Twips(120, 2820, 3840, 405));
-    PushButton4 = MakeButton(this, "PushButton4", QStringLiteral("Subtract Country Code From All"), Twips(4080, 2820, 3840, 405));
+    ListView1 = MakeControl<QTreeView>(this, "ListView1", Twips(120, 630, 7800, 1590));
+    PushButton6
+        = MakeButton(this, "PushButton6", QStringLiteral("Add Phone Number or Numbers"), Twips(120, 2310, 3840, 405));
+    PushButton3
+        = MakeButton(this, "PushButton3", QStringLiteral("Load Numbers From Text File"), Twips(4080, 2310, 3840, 405));
+    PushButton2 = MakeButton(
+        this, "PushButton2", QStringLiteral("Add Country Code To All Numbers"), Twips(120, 2820, 3840, 405));
+    PushButton4 = MakeButton(
+        this, "PushButton4", QStringLiteral("Subtract Country Code From All"), Twips(4080, 2820, 3840, 405));
     PushButton1 = MakeButton(this, "PushButton1", QStringLiteral("Clear List"), Twips(120, 3330, 3840, 405));
-    PushButton8 = MakeButton(this, "PushButton8", QStringLiteral("Load Sample/Example Numbers"), Twips(4080, 3330, 3840, 405));
-    PushButton5 = MakeButton(this, "PushButton5", QStringLiteral("What Country Calling Code Do I Use?"), Twips(120, 3840, 7800, 405));
-    Frame2 = Make<QGroupBox>(this, "Frame2", Twips(120, 4305, 7800, 3310));
+    PushButton8
+        = MakeButton(this, "PushButton8", QStringLiteral("Load Sample/Example Numbers"), Twips(4080, 3330, 3840, 405));
+    PushButton5 = MakeButton(
+        this, "PushButton5", QStringLiteral("What Country Calling Code Do I Use?"), Twips(120, 3840, 7800, 405));
+    Frame2 = MakeControl<QGroupBox>(this, "Frame2", Twips(120, 4305, 7800, 3310));
     Frame2->setTitle(QStringLiteral("Message"));
-    Text5 = Make<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
-    lblLabels5 = Make<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
+    Text5 = MakeControl<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
+    lblLabels5 = MakeControl<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
     lblLabels5->setText(QStringLiteral("960 Characters Left"));
-    lblSegments = Make<QLabel>(Frame2, "lblSegments", Twips(4560, 2940, 3000, 225));
+    lblSegments = MakeControl<QLabel>(Frame2, "lblSegments", Twips(4560, 2940, 3000, 225));
     lblSegments->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSegments->setText(SegmentLabel(EstimateSegments(QString())));
     PushButton17 = MakeButton(this, "PushButton17", QStringLiteral("Send Message"), Twips(120, 7740, 7800, 405));
-    ProgressBar1 = Make<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
+    ProgressBar1 = MakeControl<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
 
     ListView1->setModel(m_model);
     ListView1->setRootIsDecorated(false);

@@ -66,7 +66,6 @@ public:
     void Text5_Change();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,5 +84,4 @@ private:
     ListItems* m_items;
     QTimer* m_saveTimer;
     PointerFeedback* m_pointer;
-    bool m_shown = false;
 };

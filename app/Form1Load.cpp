@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -80,17 +79,6 @@ void Form1::applySkin()
     }
 }
 
-void Form1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    ListView1->setFocus();
-}
-
 void Form1::Form_QueryUnload()
 {
     ErrorTrap trap(QStringLiteral("Form1.Form_QueryUnload"));
@@ -110,4 +98,3 @@ void Form1::closeEvent(QCloseEvent* event)
         account->hide();
     Lifetime::endProgram();
 }
-

@@ -19,7 +19,10 @@ namespace {
 class MainWindowRun final : public SendRunWindow
 {
 public:
-    explicit MainWindowRun(Form1& window) : m_window(window) {}
+    explicit MainWindowRun(Form1& window)
+        : m_window(window)
+    {
+    }
 
     int entryCount() const override { return m_window.items().Count(); }
     QString entryText(int position) const override { return m_window.items().Text(position); }

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-MessageField::MessageField(QWidget* parent) : QPlainTextEdit(parent)
+MessageField::MessageField(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(document(), &QTextDocument::contentsChange, this, &MessageField::keepWithinLimit);

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-PointerFeedback::PointerFeedback(QWidget* window) : QObject(window), m_window(window)
+PointerFeedback::PointerFeedback(QWidget* window)
+    : QObject(window)
+    , m_window(window)
 {
 }
 

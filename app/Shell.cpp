@@ -4,6 +4,7 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -11,7 +12,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QCheckBox>
+#include <QScreen>
 #include <QtEndian>
 
 int TwipsToPixels(int twips)
@@ -22,6 +23,20 @@ int TwipsToPixels(int twips)
 QRect Twips(int left, int top, int width, int height)
 {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    return font;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void ApplyWindowStyling(QWidget* window)
@@ -74,8 +89,8 @@ QCursor LoadCursorFile(const QString& path)
     const QByteArray bytes = file.readAll();
     // Directory header: reserved 0, type 1 (icon) or 2 (cursor), count; then 16-byte entries.
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const bool header = bytes.size() >= 22 && qFromLittleEndian<quint16>(data) == 0
-        && qFromLittleEndian<quint16>(data + 4) >= 1;
+    const bool header
+        = bytes.size() >= 22 && qFromLittleEndian<quint16>(data) == 0 && qFromLittleEndian<quint16>(data + 4) >= 1;
     const quint16 type = header ? qFromLittleEndian<quint16>(data + 2) : 0;
     QImage picture;
     if (type == 1 || type == 2)

@@ -5,14 +5,37 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
-
-class QWidget;
 
 // Window geometry is given in twips: 15 twips to a pixel.
 QRect Twips(int left, int top, int width, int height);
 int TwipsToPixels(int twips);
+
+// Arial 11.25 pt bold: the push buttons' font.
+QFont ButtonFont();
+
+// A control of the window, named as everywhere in the program (its objectName too).
+template <typename Widget> Widget* MakeControl(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+template <typename Button = QPushButton>
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    QPushButton* button = MakeControl<Button>(parent, name, geometry);
+    button->setText(caption);
+    button->setFont(ButtonFont());
+    return button;
+}
+
+// Places a window in the middle of the screen.
+void CentreOnScreen(QWidget* window);
 
 // The window's background, and that of its frames and labels, in the system's button-face colour.
 void ApplyWindowStyling(QWidget* window);

@@ -27,8 +27,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-template <typename Request>
-std::vector<double> Measure(int count, Request&& request)
+template <typename Request> std::vector<double> Measure(int count, Request&& request)
 {
     std::vector<double> milliseconds;
     for (int i = 0; i < count; ++i) {

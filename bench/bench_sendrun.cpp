@@ -79,7 +79,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(int(runMs), &application, &QCoreApplication::quit);
     application.exec();
 
-    std::printf("entries sent:                    %d (%lld requests)\n", entries, static_cast<long long>(provider.requests().size()));
+    std::printf("entries sent:                    %d (%lld requests)\n", entries,
+        static_cast<long long>(provider.requests().size()));
     std::printf("timer ticks during the run:      %d in %lld ms\n", runTicks, static_cast<long long>(runMs));
     std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks (goal < 30 ms)\n", runLongestGapNs / 1e6);
     std::printf("the same ticker, window idle:    %.1f ms longest gap\n", longestGapNs / 1e6);

@@ -57,8 +57,8 @@ int main(int argc, char* argv[])
 
     std::printf("application object:                  %.1f ms\n", applicationMs);
     std::printf("window shown, empty list:            %.1f ms\n", emptyMs);
-    std::printf("window shown, %d numbers:        %.1f ms (goal < 500 ms; %.2f x the empty list)\n", largeItems, largeMs,
-        largeMs / emptyMs);
+    std::printf("window shown, %d numbers:        %.1f ms (goal < 500 ms; %.2f x the empty list)\n", largeItems,
+        largeMs, largeMs / emptyMs);
     std::printf("memory with an empty list:           %.1f MiB\n", emptyMemory);
     std::printf("peak memory with 100,000 numbers:    %.1f MiB (goal < 80 MB)\n", PeakMemoryMiB());
     return largeItems == 100000 && emptyItems == 0 ? 0 : 1;

@@ -111,8 +111,8 @@ QString ReadCurl(const QString& recipient, const QString& message)
     trap.step(100, [&] { DeleteFileSilently(state.replyFilePath); });
     trap.step(102, [&] {
         sid = TrimSpaces(AccountValues::read(AccountField::Sid));
-        address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/") + QString::fromLatin1(QUrl::toPercentEncoding(sid))
-            + QStringLiteral("/Messages.json");
+        address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
+            + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages.json");
     });
     trap.step(104, [&] {
         const QString from = NormalizeNumber(TrimSpaces(AccountValues::read(AccountField::SendingNumber)));

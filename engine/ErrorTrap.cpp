@@ -9,7 +9,8 @@ ErrorReport::Sink& sink()
 } // namespace
 
 RuntimeError::RuntimeError(const QString& description)
-    : std::runtime_error(description.toStdString()), m_description(description)
+    : std::runtime_error(description.toStdString())
+    , m_description(description)
 {
 }
 

@@ -35,10 +35,12 @@ class ErrorTrap
 {
 public:
     // location: "<module>.<procedure>", for example "CurlFunctions.ReadCurl".
-    explicit ErrorTrap(QString location) : m_location(std::move(location)) {}
+    explicit ErrorTrap(QString location)
+        : m_location(std::move(location))
+    {
+    }
 
-    template <typename Step>
-    void step(int line, Step&& action)
+    template <typename Step> void step(int line, Step&& action)
     {
         try {
             action();

@@ -200,7 +200,8 @@ int RunAndWait(const QString& program, const QStringList& arguments, int windowS
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
     poll.setInterval(100);
-    const auto showPoll = [&polls] { Progress::showCaption(QStringLiteral("Please wait.. ") + QString::number(++polls)); };
+    const auto showPoll
+        = [&polls] { Progress::showCaption(QStringLiteral("Please wait.. ") + QString::number(++polls)); };
     QObject::connect(&poll, &QTimer::timeout, &loop, showPoll);
     // The wait ends the moment the child does; the poll timer only drives the caption.
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);

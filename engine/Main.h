@@ -48,8 +48,8 @@ int SettleWindowStyle(int style);
 // the event loop runs, showing "Please wait.. N" every 100 ms and "Progress Bar" at the end.
 // standardInput is written to the child and then closed. Returns the exit code, or
 // RunStartFailure when the program cannot be started (the caption is then left alone).
-int RunAndWait(const QString& program, const QStringList& arguments, int windowStyle = 6,
-    const QByteArray& standardInput = {});
+int RunAndWait(
+    const QString& program, const QStringList& arguments, int windowStyle = 6, const QByteArray& standardInput = {});
 
 namespace ProgramFolder {
 // The folder that holds the program file, where its optional files (skin, hand cursor, video,

@@ -15,7 +15,8 @@ bool& batchRunning()
 }
 } // namespace
 
-BatchGuard::BatchGuard() : m_acquired(!batchRunning())
+BatchGuard::BatchGuard()
+    : m_acquired(!batchRunning())
 {
     batchRunning() = true;
 }

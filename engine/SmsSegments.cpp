@@ -5,12 +5,12 @@
 namespace {
 
 // GSM 03.38: the basic character set, and the extension table reached by an escape.
-const QString BasicSet = QStringLiteral(
-    "@\u00A3$\u00A5\u00E8\u00E9\u00F9\u00EC\u00F2\u00C7\n\u00D8\u00F8\r\u00C5\u00E5"
-    "\u0394_\u03A6\u0393\u039B\u03A9\u03A0\u03A8\u03A3\u0398\u039E\u00C6\u00E6\u00DF\u00C9"
-    " !\"#\u00A4%&'()*+,-./0123456789:;<=>?"
-    "\u00A1ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C4\u00D6\u00D1\u00DC\u00A7"
-    "\u00BFabcdefghijklmnopqrstuvwxyz\u00E4\u00F6\u00F1\u00FC\u00E0");
+const QString BasicSet
+    = QStringLiteral("@\u00A3$\u00A5\u00E8\u00E9\u00F9\u00EC\u00F2\u00C7\n\u00D8\u00F8\r\u00C5\u00E5"
+                     "\u0394_\u03A6\u0393\u039B\u03A9\u03A0\u03A8\u03A3\u0398\u039E\u00C6\u00E6\u00DF\u00C9"
+                     " !\"#\u00A4%&'()*+,-./0123456789:;<=>?"
+                     "\u00A1ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C4\u00D6\u00D1\u00DC\u00A7"
+                     "\u00BFabcdefghijklmnopqrstuvwxyz\u00E4\u00F6\u00F1\u00FC\u00E0");
 const QString ExtensionSet = QStringLiteral("\f^{}\\[~]|\u20AC");
 
 // Packs characters of the given widths into segments of `single` units, or of `multiple`
@@ -59,7 +59,8 @@ SegmentEstimate EstimateSegments(const QString& message)
     QList<int> units;
     units.reserve(message.size());
     for (qsizetype i = 0; i < message.size(); ++i) {
-        const bool pair = message.at(i).isHighSurrogate() && i + 1 < message.size() && message.at(i + 1).isLowSurrogate();
+        const bool pair
+            = message.at(i).isHighSurrogate() && i + 1 < message.size() && message.at(i + 1).isLowSurrogate();
         units.append(pair ? 2 : 1);
         if (pair)
             ++i;
@@ -69,6 +70,7 @@ SegmentEstimate EstimateSegments(const QString& message)
 
 QString SegmentLabel(const SegmentEstimate& estimate)
 {
-    return QString::number(estimate.segments) + (estimate.segments == 1 ? QStringLiteral(" segment (") : QStringLiteral(" segments ("))
+    return QString::number(estimate.segments)
+        + (estimate.segments == 1 ? QStringLiteral(" segment (") : QStringLiteral(" segments ("))
         + (estimate.unicode ? QStringLiteral("Unicode") : QStringLiteral("GSM-7")) + u')';
 }

@@ -19,7 +19,9 @@ void Form1::ChangeEveryNumber(const char* handler, const std::function<QString(c
     if (code.isEmpty())
         return;
     if (!IsValidCountryCode(code)) {
-        trap.step(110, [this] { Dialogs::message(this, QStringLiteral("Country Code must be numeric with optional leading +.")); });
+        trap.step(110, [this] {
+            Dialogs::message(this, QStringLiteral("Country Code must be numeric with optional leading +."));
+        });
         return;
     }
     if (m_items->Count() == 0)

@@ -23,7 +23,8 @@ void Form1::PushButton6_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton6_Click"));
     QString answer;
-    trap.step(100, [&] { answer = Dialogs::input(this, QStringLiteral("Enter phone number or numbers (use commas): ")); });
+    trap.step(
+        100, [&] { answer = Dialogs::input(this, QStringLiteral("Enter phone number or numbers (use commas): ")); });
     if (answer.isEmpty())
         return;
     trap.step(104, [&] {

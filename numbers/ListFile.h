@@ -27,7 +27,7 @@ private:
     QByteArray m_undecoded;
     QString m_number; // the number being read
     bool m_lineOpen = false; // something was read since the last line end
-    bool m_afterCr = false;  // an LF right after a CR belongs to the CR LF pair
+    bool m_afterCr = false; // an LF right after a CR belongs to the CR LF pair
     QStringList m_numbers;
 };
 

@@ -34,7 +34,10 @@ private:
 class ListItems
 {
 public:
-    explicit ListItems(NumberListModel& model) : m_model(model) {}
+    explicit ListItems(NumberListModel& model)
+        : m_model(model)
+    {
+    }
 
     int Count() const;
     QString Text(int position) const;

@@ -33,7 +33,8 @@ private Q_SLOTS:
         trap.step(104, [&] { done << QStringLiteral("104"); });
         QCOMPARE(done, (QStringList { QStringLiteral("100"), QStringLiteral("104") }));
         QCOMPARE(m_reports,
-            QStringList { ErrorReport::text(QStringLiteral("Permission denied"), QStringLiteral("CurlFunctions.ReadCurl"), 102) });
+            QStringList { ErrorReport::text(
+                QStringLiteral("Permission denied"), QStringLiteral("CurlFunctions.ReadCurl"), 102) });
     }
 
     void everyFailureKindIsReported_data()

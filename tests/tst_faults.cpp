@@ -132,19 +132,21 @@ private Q_SLOTS:
         QTest::newRow("429 rate limit") << 429 << rateLimit << int(ProviderReply::Delivery::Whole)
                                         << QStringLiteral("Error 20429: Too Many Requests");
         QTest::newRow("HTML 500 page") << 500
-                                       << QByteArray("<html>\r\n<head><title>500 Internal Server Error</title></head>\r\n"
-                                                     "<body><h1>Internal Server Error</h1></body>\r\n</html>\r\n")
+                                       << QByteArray(
+                                              "<html>\r\n<head><title>500 Internal Server Error</title></head>\r\n"
+                                              "<body><h1>Internal Server Error</h1></body>\r\n</html>\r\n")
                                        << int(ProviderReply::Delivery::Whole) << QStringLiteral("Unknown error.");
         QTest::newRow("error reply cut mid-way")
             << 400
-            << QByteArray("{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
-                          "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
+            << QByteArray(
+                   "{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
+                   "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
             << int(ProviderReply::Delivery::CutMidBody) << QStringLiteral("Error 21211");
-        QTest::newRow("1 MB reply")
-            << 400
-            << "{\"code\": 21610, \"more_info\": \"" + QByteArray(1 << 20, 'x')
+        QTest::newRow("1 MB reply") << 400
+                                    << "{\"code\": 21610, \"more_info\": \"" + QByteArray(1 << 20, 'x')
                 + "\", \"message\": \"Attempt to send to unsubscribed recipient\", \"status\": 400}"
-            << int(ProviderReply::Delivery::Whole) << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
+                                    << int(ProviderReply::Delivery::Whole)
+                                    << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
         QTest::newRow("empty reply") << 200 << QByteArray() << int(ProviderReply::Delivery::Whole)
                                      << QStringLiteral("Unknown error.");
     }
@@ -165,7 +167,8 @@ private Q_SLOTS:
         });
         const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(x)\" & ; | % ü ");
         QCOMPARE(send({ odd, Healthy }),
-            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n") + odd + QStringLiteral(", ") + reason);
+            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n") + odd + QStringLiteral(", ")
+                + reason);
         QCOMPARE(sentTo(Faulty), QStringLiteral("1")); // a reply, whatever it says, is never asked for twice
         QCOMPARE(sentTo(Healthy), QStringLiteral("1"));
     }
@@ -250,7 +253,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->items().Count(), 3);
         QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
         QCOMPARE(AccountValues::read(AccountField::Sid), Sid);
-        QCOMPARE(AccountValues::read(AccountField::Token), mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
+        QCOMPARE(AccountValues::read(AccountField::Token),
+            mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
         QCOMPARE(AccountValues::read(AccountField::SendingNumber), QStringLiteral("+15005550006"));
         // The killed run's working folder is the only thing it may leave; the next batch makes its own.
         QDir(m_environment->tempFolder()).removeRecursively();
@@ -289,10 +293,11 @@ int RunChild(const QString& mode, int argc, char* argv[])
             announce();
         });
     } else {
-        QObject::connect(window.ProgressBar1, &CaptionProgressBar::captionChanged, &window, [announce](const QString& caption) {
-            if (caption == QStringLiteral("Please wait.. 3"))
-                announce();
-        });
+        QObject::connect(
+            window.ProgressBar1, &CaptionProgressBar::captionChanged, &window, [announce](const QString& caption) {
+                if (caption == QStringLiteral("Please wait.. 3"))
+                    announce();
+            });
         QTimer::singleShot(50, window.PushButton17, &QPushButton::click);
     }
     return application.exec();

@@ -81,11 +81,17 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << QStringLiteral("empty file");
         QTest::newRow("utf-16 with byte-order mark keeps it")
             << QByteArray("\xFF\xFE{\0\"\0", 6) << QString(QChar(0xFEFF)) + QStringLiteral("{\"");
-        QTest::newRow("first byte FE is taken as utf-16") << QByteArray("\xFE" "A", 2) << QString(QChar(0x41FE));
-        QTest::newRow("odd utf-16 length keeps the last byte")
-            << QByteArray("\xFF\xFE" "A\0" "B", 5) << QString(QChar(0xFEFF)) + QStringLiteral("AB");
-        QTest::newRow("8-bit local encoding") << QByteArray("{\"code\": 21211}\r\n") << QStringLiteral("{\"code\": 21211}\r\n");
-        QTest::newRow("utf-8 reply") << QByteArray("{\"body\": \"Gr\xC3\xBC\xC3\x9F" "e\"}")
+        QTest::newRow("first byte FE is taken as utf-16") << QByteArray("\xFE"
+                                                                        "A",
+            2) << QString(QChar(0x41FE));
+        QTest::newRow("odd utf-16 length keeps the last byte") << QByteArray("\xFF\xFE"
+                                                                             "A\0"
+                                                                             "B",
+            5) << QString(QChar(0xFEFF)) + QStringLiteral("AB");
+        QTest::newRow("8-bit local encoding")
+            << QByteArray("{\"code\": 21211}\r\n") << QStringLiteral("{\"code\": 21211}\r\n");
+        QTest::newRow("utf-8 reply") << QByteArray("{\"body\": \"Gr\xC3\xBC\xC3\x9F"
+                                                   "e\"}")
                                      << QStringLiteral("{\"body\": \"Gr\u00FC\u00DFe\"}");
     }
     void readWholeFile()
@@ -98,10 +104,7 @@ private Q_SLOTS:
 
     void readWholeFileOfAMissingFileIsEmpty() { QCOMPARE(ReadWholeFile(path(QStringLiteral("none.txt"))), QString()); }
 
-    void readWholeFileRaisesForAFolder()
-    {
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, ReadWholeFile(m_dir.path()));
-    }
+    void readWholeFileRaisesForAFolder() { QVERIFY_THROWS_EXCEPTION(RuntimeError, ReadWholeFile(m_dir.path())); }
 
     void fileNamePart_data()
     {

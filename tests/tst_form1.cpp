@@ -88,20 +88,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("PushButton9") << "PushButton9" << "Getting Started / Enter Your Twilio API Information" << QRect(120, 120, 7800, 405);
-        QTest::newRow("ListView1") << "ListView1" << "" << QRect(120, 630, 7800, 1590);
-        QTest::newRow("PushButton6") << "PushButton6" << "Add Phone Number or Numbers" << QRect(120, 2310, 3840, 405);
-        QTest::newRow("PushButton3") << "PushButton3" << "Load Numbers From Text File" << QRect(4080, 2310, 3840, 405);
-        QTest::newRow("PushButton2") << "PushButton2" << "Add Country Code To All Numbers" << QRect(120, 2820, 3840, 405);
-        QTest::newRow("PushButton4") << "PushButton4" << "Subtract Country Code From All" << QRect(4080, 2820, 3840, 405);
-        QTest::newRow("PushButton1") << "PushButton1" << "Clear List" << QRect(120, 3330, 3840, 405);
-        QTest::newRow("PushButton8") << "PushButton8" << "Load Sample/Example Numbers" << QRect(4080, 3330, 3840, 405);
-        QTest::newRow("PushButton5") << "PushButton5" << "What Country Calling Code Do I Use?" << QRect(120, 3840, 7800, 405);
-        QTest::newRow("Frame2") << "Frame2" << "Message" << QRect(120, 4305, 7800, 3310);
-        QTest::newRow("Text5") << "Text5" << "" << QRect(240, 300, 7320, 2550);
-        QTest::newRow("lblLabels5") << "lblLabels5" << "960 Characters Left" << QRect(240, 2940, 1695, 225);
-        QTest::newRow("PushButton17") << "PushButton17" << "Send Message" << QRect(120, 7740, 7800, 405);
-        QTest::newRow("ProgressBar1") << "ProgressBar1" << "Progress Bar" << QRect(120, 8260, 7800, 405);
+        QTest::newRow("PushButton9") << "PushButton9"
+                                     << "Getting Started / Enter Your Twilio API Information"
+                                     << QRect(120, 120, 7800, 405);
+        QTest::newRow("ListView1") << "ListView1"
+                                   << "" << QRect(120, 630, 7800, 1590);
+        QTest::newRow("PushButton6") << "PushButton6"
+                                     << "Add Phone Number or Numbers" << QRect(120, 2310, 3840, 405);
+        QTest::newRow("PushButton3") << "PushButton3"
+                                     << "Load Numbers From Text File" << QRect(4080, 2310, 3840, 405);
+        QTest::newRow("PushButton2") << "PushButton2"
+                                     << "Add Country Code To All Numbers" << QRect(120, 2820, 3840, 405);
+        QTest::newRow("PushButton4") << "PushButton4"
+                                     << "Subtract Country Code From All" << QRect(4080, 2820, 3840, 405);
+        QTest::newRow("PushButton1") << "PushButton1"
+                                     << "Clear List" << QRect(120, 3330, 3840, 405);
+        QTest::newRow("PushButton8") << "PushButton8"
+                                     << "Load Sample/Example Numbers" << QRect(4080, 3330, 3840, 405);
+        QTest::newRow("PushButton5") << "PushButton5"
+                                     << "What Country Calling Code Do I Use?" << QRect(120, 3840, 7800, 405);
+        QTest::newRow("Frame2") << "Frame2"
+                                << "Message" << QRect(120, 4305, 7800, 3310);
+        QTest::newRow("Text5") << "Text5"
+                               << "" << QRect(240, 300, 7320, 2550);
+        QTest::newRow("lblLabels5") << "lblLabels5"
+                                    << "960 Characters Left" << QRect(240, 2940, 1695, 225);
+        QTest::newRow("PushButton17") << "PushButton17"
+                                      << "Send Message" << QRect(120, 7740, 7800, 405);
+        QTest::newRow("ProgressBar1") << "ProgressBar1"
+                                      << "Progress Bar" << QRect(120, 8260, 7800, 405);
     }
     void controlTable()
     {
@@ -111,8 +126,9 @@ private Q_SLOTS:
         Form1 window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                                          qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+        QCOMPARE(control->geometry(),
+            QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                qRound(twips.height() / 15.0)));
         QString shown;
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             shown = button->text();
@@ -148,7 +164,8 @@ private Q_SLOTS:
             QStringLiteral("Phone Numbers With Country Codes"));
         QCOMPARE(window.ListView1->header()->sectionSize(0), 467);
         QCOMPARE(window.ListView1->toolTip(),
-            QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
+            QStringLiteral(
+                "Double-click item to remove it. Move | line to right and out of window to reveal full names."));
         // Tab order: the focusable controls in the order of their tab indexes.
         const QList<QWidget*> expected { window.ListView1, window.PushButton6, window.PushButton3, window.PushButton2,
             window.PushButton4, window.PushButton1, window.PushButton8, window.PushButton5, window.Text5,
@@ -210,7 +227,8 @@ private Q_SLOTS:
     void theShippedSampleSkinLoads()
     {
         QDir().mkpath(programFile(QStringLiteral("x")));
-        QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skin/o.cjs"), programFile(QStringLiteral("x/o.cjs"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skin/o.cjs"), programFile(QStringLiteral("x/o.cjs"))));
         Form1 window;
         QVERIFY(!window.styleSheet().isEmpty());
         QVERIFY(reports().isEmpty());
@@ -227,7 +245,8 @@ private Q_SLOTS:
 
     void handCursorFile()
     {
-        QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/HAND-M.CUR"), programFile(QStringLiteral("HAND-M.CUR"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(QUORVANE_SOURCE_DIR "/resources/HAND-M.CUR"), programFile(QStringLiteral("HAND-M.CUR"))));
         Form1 window;
         QCOMPARE(window.pointer(), Pointer::Default); // loading the picture does not change the state
         MoveMouseOver(window.PushButton17);
@@ -243,7 +262,8 @@ private Q_SLOTS:
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15005550006"));
         Form1 window;
         QCOMPARE(reports(),
-            QStringList { ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
+            QStringList {
+                ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
         QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::Exclamation);
         QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::Ok);
         QCOMPARE(window.items().Count(), 1);
@@ -264,7 +284,8 @@ private Q_SLOTS:
         QFETCH(bool, visits);
         Random::setSource([draw] { return draw; });
         Form1 window;
-        QCOMPARE(m_dialogs->opened, visits ? QList<QUrl> { QUrl(QStringLiteral("https://www.veldmark.example/")) } : QList<QUrl>());
+        QCOMPARE(m_dialogs->opened,
+            visits ? QList<QUrl> { QUrl(QStringLiteral("https://www.veldmark.example/")) } : QList<QUrl>());
         QVERIFY(m_dialogs->shown.isEmpty());
     }
 
@@ -291,7 +312,8 @@ private Q_SLOTS:
         MoveMouseOver(&window);
         QCOMPARE(window.pointer(), Pointer::Default);
         window.setPointer(Pointer::Busy);
-        for (QWidget* over : QList<QWidget*> { window.PushButton3, window.ListView1->viewport(), window.Frame2, &window })
+        for (QWidget* over :
+            QList<QWidget*> { window.PushButton3, window.ListView1->viewport(), window.Frame2, &window })
             MoveMouseOver(over);
         QCOMPARE(window.pointer(), Pointer::Busy);
         QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
@@ -355,7 +377,8 @@ private Q_SLOTS:
 
     void boxesShowLineBreaksButKeepTheTextExact()
     {
-        QCOMPARE(Dialogs::displayText(QStringLiteral("Done.\r\r\nMessage\r\na, b")), QStringLiteral("Done.\n\nMessage\na, b"));
+        QCOMPARE(Dialogs::displayText(QStringLiteral("Done.\r\r\nMessage\r\na, b")),
+            QStringLiteral("Done.\n\nMessage\na, b"));
     }
 
     void aKilledProgramLosesNoNumber()

@@ -79,7 +79,8 @@ private Q_SLOTS:
         m_environment = std::make_unique<TestEnvironment>();
         m_provider->useAsApiBase();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_programFolder = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
+        m_programFolder
+            = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
         ProgramFolder::setPath(m_programFolder->path());
         m_main = std::make_unique<Form1>();
         m_main->show();
@@ -100,24 +101,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Frame1") << "Frame1" << "A Twilio Account is required to use this software. Here are some things to read.";
-        QTest::newRow("Frame2") << "Frame2" << "Enter Your Twilio Account SID";
-        QTest::newRow("Frame4") << "Frame4" << "Enter Your Twilio Auth Token";
-        QTest::newRow("Frame5") << "Frame5" << "Enter Your Twilio Phone Number With Country Code";
-        QTest::newRow("Frame3") << "Frame3" << "Enter Your Own Verified By Twilio Phone Number With Country Code";
-        QTest::newRow("PushButton2") << "PushButton2" << "Instructions";
-        QTest::newRow("PushButton4") << "PushButton4" << "Video Mini-instructions";
-        QTest::newRow("PushButton1") << "PushButton1" << "https://www.twilio.com/sms/pricing/";
-        QTest::newRow("PushButton9") << "PushButton9" << "https://www.twilio.com/console/phone-numbers/getting-started";
-        QTest::newRow("PushButton11") << "PushButton11"
-                                      << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
-                                         "#get-your-first-twilio-phone-number";
-        QTest::newRow("PushButton5") << "PushButton5" << "?";
-        QTest::newRow("PushButton7") << "PushButton7" << "?";
-        QTest::newRow("PushButton8") << "PushButton8" << "?";
-        QTest::newRow("PushButton10") << "PushButton10" << "?";
-        QTest::newRow("PushButton6") << "PushButton6" << "Close";
-        QTest::newRow("PushButton3") << "PushButton3" << "Test Account Settings";
+        QTest::newRow("Frame1") << "Frame1"
+                                << "A Twilio Account is required to use this software. Here are some things to read.";
+        QTest::newRow("Frame2") << "Frame2"
+                                << "Enter Your Twilio Account SID";
+        QTest::newRow("Frame4") << "Frame4"
+                                << "Enter Your Twilio Auth Token";
+        QTest::newRow("Frame5") << "Frame5"
+                                << "Enter Your Twilio Phone Number With Country Code";
+        QTest::newRow("Frame3") << "Frame3"
+                                << "Enter Your Own Verified By Twilio Phone Number With Country Code";
+        QTest::newRow("PushButton2") << "PushButton2"
+                                     << "Instructions";
+        QTest::newRow("PushButton4") << "PushButton4"
+                                     << "Video Mini-instructions";
+        QTest::newRow("PushButton1") << "PushButton1"
+                                     << "https://www.twilio.com/sms/pricing/";
+        QTest::newRow("PushButton9") << "PushButton9"
+                                     << "https://www.twilio.com/console/phone-numbers/getting-started";
+        QTest::newRow("PushButton11")
+            << "PushButton11"
+            << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
+               "#get-your-first-twilio-phone-number";
+        QTest::newRow("PushButton5") << "PushButton5"
+                                     << "?";
+        QTest::newRow("PushButton7") << "PushButton7"
+                                     << "?";
+        QTest::newRow("PushButton8") << "PushButton8"
+                                     << "?";
+        QTest::newRow("PushButton10") << "PushButton10"
+                                      << "?";
+        QTest::newRow("PushButton6") << "PushButton6"
+                                     << "Close";
+        QTest::newRow("PushButton3") << "PushButton3"
+                                     << "Test Account Settings";
     }
     void layoutAndCaptions()
     {
@@ -236,26 +253,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pricing without the caption's slash") << "PushButton1" << "https://www.twilio.com/sms/pricing" << "";
-        QTest::newRow("getting started") << "PushButton9" << "https://www.twilio.com/console/phone-numbers/getting-started" << "";
+        QTest::newRow("pricing without the caption's slash") << "PushButton1"
+                                                             << "https://www.twilio.com/sms/pricing"
+                                                             << "";
+        QTest::newRow("getting started") << "PushButton9"
+                                         << "https://www.twilio.com/console/phone-numbers/getting-started"
+                                         << "";
         QTest::newRow("free trial") << "PushButton11"
                                     << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
                                        "#get-your-first-twilio-phone-number"
                                     << "";
-        QTest::newRow("video absent: nothing") << "PushButton4" << "" << "";
+        QTest::newRow("video absent: nothing") << "PushButton4"
+                                               << ""
+                                               << "";
         QTest::newRow("instructions")
-            << "PushButton2" << ""
-            << "1. Please go to https://www.twilio.com/sms/pricing/\r\r\n2. Sign up and login into your account.\r\n\r\n"
-               "3. In the Dashboard, click 'Show API Credentials' and copy and paste the 'ACCOUNT SID' and 'AUTH TOKEN' "
+            << "PushButton2"
+            << ""
+            << "1. Please go to https://www.twilio.com/sms/pricing/\r\r\n2. Sign up and login into your "
+               "account.\r\n\r\n"
+               "3. In the Dashboard, click 'Show API Credentials' and copy and paste the 'ACCOUNT SID' and 'AUTH "
+               "TOKEN' "
                "into this software. The 'ACCOUNT SID' should look something like this for example:\r\r"
-               "EE3a2a6c7b1e5f85808120b0f8f4b7f4c5\r\n\r\n4. Obtain your phone number and paste that into the software as well.";
-        QTest::newRow("SID tip") << "PushButton5" << "" << "Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here.";
-        QTest::newRow("token tip") << "PushButton7" << "" << "Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here.";
+               "EE3a2a6c7b1e5f85808120b0f8f4b7f4c5\r\n\r\n4. Obtain your phone number and paste that into the software "
+               "as well.";
+        QTest::newRow("SID tip") << "PushButton5"
+                                 << ""
+                                 << "Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here.";
+        QTest::newRow("token tip") << "PushButton7"
+                                   << ""
+                                   << "Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here.";
         QTest::newRow("sending number tip")
-            << "PushButton8" << ""
+            << "PushButton8"
+            << ""
             << "Enter your Twilio number such as '+15550100123' here with Live Credentials.\r\n\r\n"
                "Use +15005550006 with Test Credentials.";
-        QTest::newRow("own number tip") << "PushButton10" << "" << "Email support@veldmark.example";
+        QTest::newRow("own number tip") << "PushButton10"
+                                        << ""
+                                        << "Email support@veldmark.example";
     }
     void guidance()
     {
@@ -286,7 +320,8 @@ private Q_SLOTS:
         Desktop::setOpener([](const QUrl&) { throw RuntimeError(QStringLiteral("No browser")); });
         openAccountWindow().PushButton9->click();
         QCOMPARE(m_dialogs->messages(),
-            QStringList { ErrorReport::text(QStringLiteral("No browser"), QStringLiteral("Form2.PushButton9_Click"), 102) });
+            QStringList {
+                ErrorReport::text(QStringLiteral("No browser"), QStringLiteral("Form2.PushButton9_Click"), 102) });
     }
 
     void accountTest_data()
@@ -296,17 +331,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("server");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("result");
-        QTest::newRow("success") << Token << "+15550100199" << true << "+15550100199" << "Test successful.";
+        QTest::newRow("success") << Token << "+15550100199" << true << "+15550100199"
+                                 << "Test successful.";
         QTest::newRow("spaces, brackets and dashes") << Token << " +1 (555) 010-0199 " << true << "+15550100199"
-                                                    << "Test successful.";
-        QTest::newRow("dashes without plus") << Token << "1-555-010-0199" << true << "+15550100199" << "Test successful.";
-        QTest::newRow("provider refusal") << Token << "+15005550001" << true << "+15005550001"
-                                          << FailedHead + QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number.");
-        QTest::newRow("wrong token") << "wrong" << "+15550100199" << true << "+15550100199"
-                                     << FailedHead + QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
-        QTest::newRow("empty verified number") << Token << "" << true << ""
-                                               << FailedHead + QStringLiteral("Error 21211: The 'To' number  is not a valid phone number.");
-        QTest::newRow("no server") << Token << "+15550100199" << false << "" << FailedHead + QStringLiteral("Unknown error.");
+                                                     << "Test successful.";
+        QTest::newRow("dashes without plus") << Token << "1-555-010-0199" << true << "+15550100199"
+                                             << "Test successful.";
+        QTest::newRow("provider refusal")
+            << Token << "+15005550001" << true << "+15005550001"
+            << FailedHead + QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number.");
+        QTest::newRow("wrong token") << "wrong"
+                                     << "+15550100199" << true << "+15550100199"
+                                     << FailedHead
+                + QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
+        QTest::newRow("empty verified number")
+            << Token << "" << true << ""
+            << FailedHead + QStringLiteral("Error 21211: The 'To' number  is not a valid phone number.");
+        QTest::newRow("no server") << Token << "+15550100199" << false << ""
+                                   << FailedHead + QStringLiteral("Unknown error.");
     }
     void accountTest()
     {
@@ -347,7 +389,8 @@ private Q_SLOTS:
         window.PushButton3->click();
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_dialogs->messages(),
-            (QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("Form2.PushButton3_Click"), 104),
+            (QStringList {
+                ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("Form2.PushButton3_Click"), 104),
                 FailedHead + QStringLiteral("Unknown error.") }));
     }
 

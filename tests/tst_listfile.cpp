@@ -18,19 +18,22 @@ private Q_SLOTS:
         QTest::newRow("CR LF without a final one") << QByteArray("+1\r\n+2\r\n+3") << three;
         QTest::newRow("lone CR") << QByteArray("+1\r+2\r+3\r") << three;
         QTest::newRow("LF without a final one") << QByteArray("+1\n+2\n+3") << three;
-        QTest::newRow("a final LF adds an empty number") << QByteArray("+1\n+2\n+3\n") << three + QStringList { QString() };
+        QTest::newRow("a final LF adds an empty number")
+            << QByteArray("+1\n+2\n+3\n") << three + QStringList { QString() };
         QTest::newRow("LF splits within a CR LF line") << QByteArray("+1\n+2\r\n+3\r\n") << three;
         QTest::newRow("LF CR gives an empty number between")
             << QByteArray("+1\n\r+2") << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2") };
-        QTest::newRow("blank line") << QByteArray("+1\r\n\r\n+2\r\n") << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2") };
+        QTest::newRow("blank line") << QByteArray("+1\r\n\r\n+2\r\n")
+                                    << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2") };
         QTest::newRow("spaces and tabs stay") << QByteArray("  +1 \t\r\n") << QStringList { QStringLiteral("  +1 \t") };
         QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList { QString() };
         QTest::newRow("only LF") << QByteArray("\n") << QStringList { QString(), QString() };
-        QTest::newRow("utf-8") << QByteArray("M\xC3\xBCller +49\r\n") << QStringList { QStringLiteral("M\u00FCller +49") };
-        QTest::newRow("invalid utf-8 decodes the same in any chunks")
-            << QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*", 11)
-            << QStringList { QString::fromUtf8(QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*", 11)) };
-        QTest::newRow("binary bytes") << QByteArray("a\0b\x01\r\nc", 7) << QStringList { QString::fromUtf8("a\0b\x01", 4), QStringLiteral("c") };
+        QTest::newRow("utf-8") << QByteArray("M\xC3\xBCller +49\r\n")
+                               << QStringList { QStringLiteral("M\u00FCller +49") };
+        QTest::newRow("invalid utf-8 decodes the same in any chunks") << QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*",
+            11) << QStringList { QString::fromUtf8(QByteArray("M\xFE\0\0\xE0\0`\xC3l\xE3*", 11)) };
+        QTest::newRow("binary bytes") << QByteArray("a\0b\x01\r\nc", 7)
+                                      << QStringList { QString::fromUtf8("a\0b\x01", 4), QStringLiteral("c") };
     }
     void lineRules()
     {
@@ -53,15 +56,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("collapsed");
-        QTest::newRow("plain join") << "C:\\lists\\a.txt" << "C:\\lists\\a.txt";
-        QTest::newRow("root folder") << "C:\\\\a.txt" << "C:\\a.txt";
-        QTest::newRow("three in a row, one pass") << "C:\\\\\\a.txt" << "C:\\\\a.txt";
-        QTest::newRow("four in a row") << "C:\\x\\\\\\\\a.txt" << "C:\\x\\\\a.txt";
-        QTest::newRow("network path keeps two") << "\\\\server\\share\\\\a.txt" << "\\\\server\\share\\a.txt";
-        QTest::newRow("longer leading run shrinks to two") << "\\\\\\\\server\\a.txt" << "\\\\server\\a.txt";
-        QTest::newRow("single leading grows to two") << "\\server\\a.txt" << "\\\\server\\a.txt";
-        QTest::newRow("no backslash") << "a.txt" << "a.txt";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain join") << "C:\\lists\\a.txt"
+                                    << "C:\\lists\\a.txt";
+        QTest::newRow("root folder") << "C:\\\\a.txt"
+                                     << "C:\\a.txt";
+        QTest::newRow("three in a row, one pass") << "C:\\\\\\a.txt"
+                                                  << "C:\\\\a.txt";
+        QTest::newRow("four in a row") << "C:\\x\\\\\\\\a.txt"
+                                       << "C:\\x\\\\a.txt";
+        QTest::newRow("network path keeps two") << "\\\\server\\share\\\\a.txt"
+                                                << "\\\\server\\share\\a.txt";
+        QTest::newRow("longer leading run shrinks to two") << "\\\\\\\\server\\a.txt"
+                                                           << "\\\\server\\a.txt";
+        QTest::newRow("single leading grows to two") << "\\server\\a.txt"
+                                                     << "\\\\server\\a.txt";
+        QTest::newRow("no backslash") << "a.txt"
+                                      << "a.txt";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void collapseBackslashes()
     {

@@ -20,12 +20,15 @@ private Q_SLOTS:
         QTest::newRow("one") << QStringLiteral("+15005550006") << QStringList { QStringLiteral("+15005550006") };
         QTest::newRow("leading, trailing and doubled separators")
             << QStringLiteral(";+1;;+2;") << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
-        QTest::newRow("spaces kept") << QStringLiteral(" +1 ; +2") << QStringList { QStringLiteral(" +1 "), QStringLiteral(" +2") };
+        QTest::newRow("spaces kept") << QStringLiteral(" +1 ; +2")
+                                     << QStringList { QStringLiteral(" +1 "), QStringLiteral(" +2") };
         QTest::newRow("duplicates kept") << QStringLiteral("+15005550006;+15005550006")
-                                         << QStringList { QStringLiteral("+15005550006"), QStringLiteral("+15005550006") };
+                                         << QStringList { QStringLiteral("+15005550006"),
+                                                QStringLiteral("+15005550006") };
         QTest::newRow("separators only") << QStringLiteral(";;;") << QStringList();
         QTest::newRow("any characters") << QStringLiteral("a,b=c\"d'\u00FC\U0001F600\r\n;x")
-                                        << QStringList { QStringLiteral("a,b=c\"d'\u00FC\U0001F600\r\n"), QStringLiteral("x") };
+                                        << QStringList { QStringLiteral("a,b=c\"d'\u00FC\U0001F600\r\n"),
+                                               QStringLiteral("x") };
     }
     void restoreSplitsAndSkipsEmptyParts()
     {

@@ -72,8 +72,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("one number") << "+15005550006" << QStringList { QStringLiteral("+15005550006") };
-        QTest::newRow("spaces after commas") << "+1, +2 ,  +3" << QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") };
-        QTest::newRow("doubled and final comma") << "+1,,+2," << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2"), QString() };
+        QTest::newRow("spaces after commas")
+            << "+1, +2 ,  +3" << QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") };
+        QTest::newRow("doubled and final comma")
+            << "+1,,+2," << QStringList { QStringLiteral("+1"), QString(), QStringLiteral("+2"), QString() };
         QTest::newRow("cancelled or empty") << "" << QStringList();
     }
     void typedEntry()
@@ -141,10 +143,12 @@ private Q_SLOTS:
         const auto& dialog = m_dialogs->shown.first();
         QCOMPARE(dialog.kind, QStringLiteral("files"));
         QCOMPARE(dialog.text, QStringLiteral("Load List(s) - Hold Ctrl to select multiple list files"));
-        QCOMPARE(dialog.filters, (QStringList { QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)") }));
+        QCOMPARE(
+            dialog.filters, (QStringList { QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)") }));
         QVERIFY(dialog.multipleSelection);
-        QCOMPARE(numbers(), (QStringList { QStringLiteral("+9"), QStringLiteral("+1"), QStringLiteral("  +2"),
-                                QStringLiteral("+3"), QString() }));
+        QCOMPARE(numbers(),
+            (QStringList {
+                QStringLiteral("+9"), QStringLiteral("+1"), QStringLiteral("  +2"), QStringLiteral("+3"), QString() }));
         QCOMPARE(m_window->pointer(), Pointer::Default);
     }
 
@@ -157,7 +161,8 @@ private Q_SLOTS:
         const QString last = file(QStringLiteral("last list.txt"), "+3\r+4\r");
         m_dialogs->answerFiles({ first, missing, unreadable, last });
         m_window->PushButton3->click();
-        QCOMPARE(numbers(), (QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4") }));
+        QCOMPARE(numbers(),
+            (QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4") }));
         const QStringList messages = m_dialogs->messages();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.at(0), QStringLiteral("File not found"));
@@ -205,19 +210,32 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("after");
         const QString invalid = QStringLiteral("Country Code must be numeric with optional leading +.");
         const QStringList numbers { QStringLiteral("+15005550006"), QStringLiteral("5005550006"), QString() };
-        QTest::newRow("add, invalid, empty list") << "PushButton2" << "+1 " << false << QStringList { invalid } << QStringList();
-        QTest::newRow("subtract, invalid") << "PushButton4" << "1+" << true << QStringList { invalid } << numbers;
-        QTest::newRow("hyphen") << "PushButton2" << "4-4" << true << QStringList { invalid } << numbers;
-        QTest::newRow("empty answer") << "PushButton2" << "" << true << QStringList() << numbers;
-        QTest::newRow("valid, empty list: silent") << "PushButton2" << "+1" << false << QStringList() << QStringList();
-        QTest::newRow("add +1") << "PushButton2" << "+1" << true << QStringList { QStringLiteral("Done.") }
-                                << QStringList { QStringLiteral("+1+15005550006"), QStringLiteral("+15005550006"), QStringLiteral("+1") };
-        QTest::newRow("add +") << "PushButton2" << "+" << true << QStringList { QStringLiteral("Done.") }
-                               << QStringList { QStringLiteral("++15005550006"), QStringLiteral("+5005550006"), QStringLiteral("+") };
-        QTest::newRow("subtract 1") << "PushButton4" << "1" << true << QStringList { QStringLiteral("Done.") }
-                                    << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"), QString() };
-        QTest::newRow("subtract +1") << "PushButton4" << "+1" << true << QStringList { QStringLiteral("Done.") }
-                                     << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"), QString() };
+        QTest::newRow("add, invalid, empty list") << "PushButton2"
+                                                  << "+1 " << false << QStringList { invalid } << QStringList();
+        QTest::newRow("subtract, invalid") << "PushButton4"
+                                           << "1+" << true << QStringList { invalid } << numbers;
+        QTest::newRow("hyphen") << "PushButton2"
+                                << "4-4" << true << QStringList { invalid } << numbers;
+        QTest::newRow("empty answer") << "PushButton2"
+                                      << "" << true << QStringList() << numbers;
+        QTest::newRow("valid, empty list: silent") << "PushButton2"
+                                                   << "+1" << false << QStringList() << QStringList();
+        QTest::newRow("add +1") << "PushButton2"
+                                << "+1" << true << QStringList { QStringLiteral("Done.") }
+                                << QStringList { QStringLiteral("+1+15005550006"), QStringLiteral("+15005550006"),
+                                       QStringLiteral("+1") };
+        QTest::newRow("add +") << "PushButton2"
+                               << "+" << true << QStringList { QStringLiteral("Done.") }
+                               << QStringList { QStringLiteral("++15005550006"), QStringLiteral("+5005550006"),
+                                      QStringLiteral("+") };
+        QTest::newRow("subtract 1") << "PushButton4"
+                                    << "1" << true << QStringList { QStringLiteral("Done.") }
+                                    << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"),
+                                           QString() };
+        QTest::newRow("subtract +1") << "PushButton4"
+                                     << "+1" << true << QStringList { QStringLiteral("Done.") }
+                                     << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"),
+                                            QString() };
     }
     void countryCodeValidation()
     {
@@ -237,7 +255,8 @@ private Q_SLOTS:
 
     void addThenSubtractGivesBackPlainNumbers()
     {
-        const QStringList plain { QStringLiteral("5005550006"), QStringLiteral("  44 20 7946"), QStringLiteral("1-500") };
+        const QStringList plain { QStringLiteral("5005550006"), QStringLiteral("  44 20 7946"),
+            QStringLiteral("1-500") };
         fill(plain);
         m_dialogs->answerInput(QStringLiteral("+1"));
         m_window->PushButton2->click();
@@ -251,8 +270,9 @@ private Q_SLOTS:
 
     void countryCodeHelp()
     {
-        const QString text = QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the "
-                                            "number.\r\n\r\nWould you like to see numbers for other country codes?");
+        const QString text
+            = QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the "
+                             "number.\r\n\r\nWould you like to see numbers for other country codes?");
         m_dialogs->answerMessage(DialogAnswer::No);
         m_window->PushButton5->click();
         QVERIFY(m_dialogs->opened.isEmpty());

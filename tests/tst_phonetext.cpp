@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("tab is not trimmed") << QStringLiteral("\t") << QStringLiteral("+");
-        QTest::newRow("other scripts' digits are not digits") << QStringLiteral("\u0661\u0662 3") << QStringLiteral("+3");
+        QTest::newRow("other scripts' digits are not digits")
+            << QStringLiteral("\u0661\u0662 3") << QStringLiteral("+3");
         QTest::newRow("tel prefix") << QStringLiteral("tel:+1-555-010-0199") << QStringLiteral("+15550100199");
         QTest::newRow("254 characters") << QString(254, u'9') << u'+' + QString(254, u'9');
         QTest::newRow("254 characters with spaces around")
@@ -50,42 +51,45 @@ private Q_SLOTS:
             << QStringLiteral("{\"code\": 20003, \"detail\": \"\", \"message\": \"Authenticate\", \"more_info\": "
                               "\"https://www.twilio.com/docs/errors/20003\", \"status\": 401}")
             << QStringLiteral("Error 20003: Authenticate ");
-        QTest::newRow("401 compact")
-            << QStringLiteral("{\"code\":20003,\"message\":\"Authentication Error - invalid username\",\"more_info\":"
-                              "\"https://www.twilio.com/docs/errors/20003\",\"status\":401}")
-            << QStringLiteral("Error 20003: Authentication Error - invalid username");
+        QTest::newRow("401 compact") << QStringLiteral(
+            "{\"code\":20003,\"message\":\"Authentication Error - invalid username\",\"more_info\":"
+            "\"https://www.twilio.com/docs/errors/20003\",\"status\":401}")
+                                     << QStringLiteral("Error 20003: Authentication Error - invalid username");
         QTest::newRow("code, message and detail")
-            << QStringLiteral("{\"code\": 20003, \"detail\": \"Your AccountSid or AuthToken was incorrect.\", \"message\": "
-                              "\"Authenticate\", \"more_info\": \"https://www.twilio.com/docs/errors/20003\", \"status\": 401}")
+            << QStringLiteral(
+                   "{\"code\": 20003, \"detail\": \"Your AccountSid or AuthToken was incorrect.\", \"message\": "
+                   "\"Authenticate\", \"more_info\": \"https://www.twilio.com/docs/errors/20003\", \"status\": 401}")
             << QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
         QTest::newRow("404 empty account")
-            << QStringLiteral("{\"code\": 20404, \"message\": \"The requested resource /2010-04-01/Accounts//Messages.json was "
-                              "not found\", \"more_info\": \"https://www.twilio.com/docs/errors/20404\", \"status\": 404}")
+            << QStringLiteral(
+                   "{\"code\": 20404, \"message\": \"The requested resource /2010-04-01/Accounts//Messages.json was "
+                   "not found\", \"more_info\": \"https://www.twilio.com/docs/errors/20404\", \"status\": 404}")
             << QStringLiteral("Error 20404: The requested resource /2010-04-01/Accounts//Messages.json was not found");
         QTest::newRow("message with a comma, no detail")
-            << QStringLiteral("{\"code\": 21612, \"message\": \"The 'To' phone number: +15005550002, is not currently reachable "
-                              "using the 'From' phone number: +15005550006 via SMS.\", \"more_info\": "
-                              "\"https://www.twilio.com/docs/errors/21612\", \"status\": 400}")
+            << QStringLiteral(
+                   "{\"code\": 21612, \"message\": \"The 'To' phone number: +15005550002, is not currently reachable "
+                   "using the 'From' phone number: +15005550006 via SMS.\", \"more_info\": "
+                   "\"https://www.twilio.com/docs/errors/21612\", \"status\": 400}")
             << QStringLiteral("Error 21612: The 'To' phone number: +15005550002, is not currently reachable using the "
                               "'From' phone number: +15005550006 via SMS.");
-        QTest::newRow("21211")
-            << QStringLiteral("{\"code\": 21211, \"message\": \"The 'To' number +6598219019 is not a valid phone number.\", "
-                              "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
-            << QStringLiteral("Error 21211: The 'To' number +6598219019 is not a valid phone number.");
-        QTest::newRow("429")
-            << QStringLiteral("{\"code\":20429,\"message\":\"Too Many Requests\",\"more_info\":"
-                              "\"https://www.twilio.com/docs/errors/20429\",\"status\":429}")
-            << QStringLiteral("Error 20429: Too Many Requests");
+        QTest::newRow("21211") << QStringLiteral(
+            "{\"code\": 21211, \"message\": \"The 'To' number +6598219019 is not a valid phone number.\", "
+            "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
+                               << QStringLiteral(
+                                      "Error 21211: The 'To' number +6598219019 is not a valid phone number.");
+        QTest::newRow("429") << QStringLiteral("{\"code\":20429,\"message\":\"Too Many Requests\",\"more_info\":"
+                                               "\"https://www.twilio.com/docs/errors/20429\",\"status\":429}")
+                             << QStringLiteral("Error 20429: Too Many Requests");
         QTest::newRow("code as the last key is left out")
             << QStringLiteral("{\"message\": \"Too Many Requests\", \"status\": 429, \"code\": 20429}")
             << QStringLiteral(": Too Many Requests");
         QTest::newRow("null code is not ignored in an error reply")
-            << QStringLiteral("{\"code\": null, \"message\": \"Oops\", \"status\": 500}") << QStringLiteral("Error null: Oops");
-        QTest::newRow("keys in any letter case") << QStringLiteral("{\"CODE\": 1, \"Message\": \"x\", \"s\": 1}")
-                                                 << QStringLiteral("Error 1: x");
-        QTest::newRow("parts in order code, message, detail whatever the reply's order")
-            << QStringLiteral("{\"detail\": \"d\", \"message\": \"m\", \"code\": 7, \"status\": 400}")
-            << QStringLiteral("Error 7: m d");
+            << QStringLiteral("{\"code\": null, \"message\": \"Oops\", \"status\": 500}")
+            << QStringLiteral("Error null: Oops");
+        QTest::newRow("keys in any letter case")
+            << QStringLiteral("{\"CODE\": 1, \"Message\": \"x\", \"s\": 1}") << QStringLiteral("Error 1: x");
+        QTest::newRow("parts in order code, message, detail whatever the reply's order") << QStringLiteral(
+            "{\"detail\": \"d\", \"message\": \"m\", \"code\": 7, \"status\": 400}") << QStringLiteral("Error 7: m d");
         // The runner's own results and foreign replies.
         QTest::newRow("could not connect") << QStringLiteral("Could not connect") << QStringLiteral("Unknown error.");
         QTest::newRow("empty file") << QStringLiteral("empty file") << QStringLiteral("Unknown error.");
@@ -96,28 +100,31 @@ private Q_SLOTS:
         const QString resource = QStringLiteral(
             "{\"body\": \"Sent from your Twilio trial account - Hello, \\\"status\\\": \\\"failed\\\", world\", "
             "\"num_segments\": \"1\", \"direction\": \"outbound-api\", \"from\": \"+15670000000\", \"price\": null, "
-            "\"error_message\": %1, \"account_sid\": \"AC00\", \"to\": \"+15550100199\", \"status\": %2, \"sid\": \"SM00\", "
+            "\"error_message\": %1, \"account_sid\": \"AC00\", \"to\": \"+15550100199\", \"status\": %2, \"sid\": "
+            "\"SM00\", "
             "\"error_code\": %3, \"price_unit\": \"USD\", \"api_version\": \"2010-04-01\"}");
         const auto message = [&resource](const char* errorMessage, const char* status, const char* errorCode) {
-            return resource.arg(QString::fromUtf8(errorMessage), QString::fromUtf8(status), QString::fromUtf8(errorCode));
+            return resource.arg(
+                QString::fromUtf8(errorMessage), QString::fromUtf8(status), QString::fromUtf8(errorCode));
         };
         QTest::newRow("queued") << message("null", "\"queued\"", "null") << QString();
         QTest::newRow("delivered") << message("null", "\"delivered\"", "null") << QString();
-        QTest::newRow("failed with a code only") << message("null", "\"failed\"", "30008") << QStringLiteral("Error 30008");
+        QTest::newRow("failed with a code only")
+            << message("null", "\"failed\"", "30008") << QStringLiteral("Error 30008");
         QTest::newRow("undelivered with a message cut at its comma")
             << message("\"Unreachable destination, handset off\"", "\"undelivered\"", "null")
             << QStringLiteral(": Unreachable destination");
         QTest::newRow("failed with code and message")
             << message("\"Unknown error\"", "\"failed\"", "\"30008\"") << QStringLiteral("Error 30008: Unknown error");
         QTest::newRow("status in capitals") << message("null", "\"FAILED\"", "30003") << QStringLiteral("Error 30003");
-        QTest::newRow("failed without any reason still fails") << message("null", "\"failed\"", "null")
-                                                               << QStringLiteral("failed");
-        QTest::newRow("undelivered with empty reasons still fails") << message("\"\"", "\"undelivered\"", "\"\"")
-                                                                     << QStringLiteral("undelivered");
-        QTest::newRow("body key in capitals") << QStringLiteral("{\"Body\": \"x\", \"status\": \"queued\", \"code\": 1}")
-                                              << QString();
-        QTest::newRow("message resource without status is accepted") << QStringLiteral("{\"body\": \"x\", \"sid\": \"SM\"}")
-                                                                     << QString();
+        QTest::newRow("failed without any reason still fails")
+            << message("null", "\"failed\"", "null") << QStringLiteral("failed");
+        QTest::newRow("undelivered with empty reasons still fails")
+            << message("\"\"", "\"undelivered\"", "\"\"") << QStringLiteral("undelivered");
+        QTest::newRow("body key in capitals")
+            << QStringLiteral("{\"Body\": \"x\", \"status\": \"queued\", \"code\": 1}") << QString();
+        QTest::newRow("message resource without status is accepted")
+            << QStringLiteral("{\"body\": \"x\", \"sid\": \"SM\"}") << QString();
     }
     void undelivered()
     {
@@ -129,7 +136,8 @@ private Q_SLOTS:
     void undeliveredReadsRepliesLongerThan32767Characters()
     {
         const QString padding = QStringLiteral("\"more_info\": \"") + QString(40000, u'x') + QStringLiteral("\", ");
-        QCOMPARE(Undelivered(u'{' + padding + QStringLiteral("\"code\": 20429, \"message\": \"Too Many Requests\", \"status\": 429}")),
+        QCOMPARE(Undelivered(u'{' + padding
+                     + QStringLiteral("\"code\": 20429, \"message\": \"Too Many Requests\", \"status\": 429}")),
             QStringLiteral("Error 20429: Too Many Requests"));
         QCOMPARE(Undelivered(QStringLiteral("{\"body\": \"") + QString(40000, u'y')
                      + QStringLiteral("\", \"status\": \"failed\", \"error_code\": 30001, \"x\": 1}")),
@@ -141,25 +149,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("result");
-        QTest::newRow("+1 from +1...") << QStringLiteral("+15005550006") << QStringLiteral("+1") << QStringLiteral("5005550006");
-        QTest::newRow("1 takes the plus too") << QStringLiteral("+15005550006") << QStringLiteral("1") << QStringLiteral("5005550006");
-        QTest::newRow("+1 from a number without plus") << QStringLiteral("15005550006") << QStringLiteral("+1")
-                                                      << QStringLiteral("15005550006");
-        QTest::newRow("other code") << QStringLiteral("+15005550006") << QStringLiteral("44") << QStringLiteral("+15005550006");
-        QTest::newRow("non-digits after the code are skipped") << QStringLiteral("+1 (500) 555-0006") << QStringLiteral("1")
-                                                               << QStringLiteral("500) 555-0006");
-        QTest::newRow("dashes") << QStringLiteral("1-500-555-0006") << QStringLiteral("1") << QStringLiteral("500-555-0006");
-        QTest::newRow("code only where the first digit stands") << QStringLiteral("(500) 555-0006") << QStringLiteral("1")
-                                                                << QStringLiteral("(500) 555-0006");
-        QTest::newRow("plus alone") << QStringLiteral("+15005550006") << QStringLiteral("+") << QStringLiteral("15005550006");
+        QTest::newRow("+1 from +1...") << QStringLiteral("+15005550006") << QStringLiteral("+1")
+                                       << QStringLiteral("5005550006");
+        QTest::newRow("1 takes the plus too")
+            << QStringLiteral("+15005550006") << QStringLiteral("1") << QStringLiteral("5005550006");
+        QTest::newRow("+1 from a number without plus")
+            << QStringLiteral("15005550006") << QStringLiteral("+1") << QStringLiteral("15005550006");
+        QTest::newRow("other code") << QStringLiteral("+15005550006") << QStringLiteral("44")
+                                    << QStringLiteral("+15005550006");
+        QTest::newRow("non-digits after the code are skipped")
+            << QStringLiteral("+1 (500) 555-0006") << QStringLiteral("1") << QStringLiteral("500) 555-0006");
+        QTest::newRow("dashes") << QStringLiteral("1-500-555-0006") << QStringLiteral("1")
+                                << QStringLiteral("500-555-0006");
+        QTest::newRow("code only where the first digit stands")
+            << QStringLiteral("(500) 555-0006") << QStringLiteral("1") << QStringLiteral("(500) 555-0006");
+        QTest::newRow("plus alone") << QStringLiteral("+15005550006") << QStringLiteral("+")
+                                    << QStringLiteral("15005550006");
         QTest::newRow("the whole number") << QStringLiteral("+1") << QStringLiteral("+1") << QString();
         QTest::newRow("blank number") << QStringLiteral("   ") << QStringLiteral("1") << QString();
         QTest::newRow("empty number") << QString() << QStringLiteral("1") << QString();
-        QTest::newRow("leading spaces go, trailing stay") << QStringLiteral("  +4420 7946 0000  ") << QStringLiteral("+44")
-                                                          << QStringLiteral("20 7946 0000  ");
-        QTest::newRow("unchanged keeps its spaces") << QStringLiteral("  +4420  ") << QStringLiteral("+1")
-                                                    << QStringLiteral("  +4420  ");
-        QTest::newRow("code longer than the number") << QStringLiteral("+12") << QStringLiteral("+1234") << QStringLiteral("+12");
+        QTest::newRow("leading spaces go, trailing stay")
+            << QStringLiteral("  +4420 7946 0000  ") << QStringLiteral("+44") << QStringLiteral("20 7946 0000  ");
+        QTest::newRow("unchanged keeps its spaces")
+            << QStringLiteral("  +4420  ") << QStringLiteral("+1") << QStringLiteral("  +4420  ");
+        QTest::newRow("code longer than the number")
+            << QStringLiteral("+12") << QStringLiteral("+1234") << QStringLiteral("+12");
         QTest::newRow("code longer than 255 characters")
             << QString(300, u'7') + QStringLiteral("12") << QString(300, u'7') << QStringLiteral("12");
     }

@@ -96,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, QStringLiteral("/2010-04-01/Accounts/%1/Messages.json").arg(Sid).toUtf8());
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
-        QCOMPARE(request.fieldNames(), (QStringList { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") }));
+        QCOMPARE(request.fieldNames(),
+            (QStringList { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") }));
         QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
         QCOMPARE(request.field(QStringLiteral("To")), Recipient);
         QCOMPARE(request.user, Sid);
@@ -117,7 +118,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("reason");
         QTest::newRow("invalid To") << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550001")
-                                    << QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number.");
+                                    << QStringLiteral(
+                                           "Error 21211: The 'To' number +15005550001 is not a valid phone number.");
         QTest::newRow("unreachable, message with a comma")
             << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550002")
             << QStringLiteral("Error 21612: The 'To' phone number: +15005550002, is not currently reachable using the "
@@ -125,12 +127,15 @@ private Q_SLOTS:
         QTest::newRow("opted out") << Token << QStringLiteral("+15005550006") << QStringLiteral("+15005550004")
                                    << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
         QTest::newRow("From not owned") << Token << QStringLiteral("+15005550007") << Recipient
-                                        << QStringLiteral("Error 21606: The From phone number +15005550007 is not a valid, "
-                                                          "SMS-capable inbound phone number or short code for your account.");
+                                        << QStringLiteral(
+                                               "Error 21606: The From phone number +15005550007 is not a valid, "
+                                               "SMS-capable inbound phone number or short code for your account.");
         QTest::newRow("wrong token") << QStringLiteral("wrong") << QStringLiteral("+15005550006") << Recipient
-                                     << QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
-        QTest::newRow("recipient without digits") << Token << QStringLiteral("+15005550006") << QStringLiteral("+")
-                                                  << QStringLiteral("Error 21211: The 'To' number + is not a valid phone number.");
+                                     << QStringLiteral(
+                                            "Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
+        QTest::newRow("recipient without digits")
+            << Token << QStringLiteral("+15005550006") << QStringLiteral("+")
+            << QStringLiteral("Error 21211: The 'To' number + is not a valid phone number.");
     }
     void refusalsGiveTheProvidersReason()
     {
@@ -156,8 +161,9 @@ private Q_SLOTS:
 
     void everyValueArrivesWhole()
     {
-        const QString message = QStringLiteral("\"Quoted\" and 'single' `id` $(rm -rf x) $HOME %PATH% & ; | @file \\ <b>\r\n"
-                                               "Line two\rthree\u0001\u007F = + % ü 中文 \U0001F600");
+        const QString message
+            = QStringLiteral("\"Quoted\" and 'single' `id` $(rm -rf x) $HOME %PATH% & ; | @file \\ <b>\r\n"
+                             "Line two\rthree\u0001\u007F = + % ü 中文 \U0001F600");
         const QString sid = QStringLiteral("AC weird/\"sid?#[x]");
         const QString token = QStringLiteral("to\"k\\en with space:colon\u00FC");
         m_provider->setAccount(sid, token);
@@ -273,7 +279,8 @@ private Q_SLOTS:
         DeleteWorkingFiles();
         QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
         QCOMPARE(m_reports.size(), 1);
-        QVERIFY2(m_reports.first().contains(QStringLiteral("\r\nin Quorvane2021/08/31.CurlFunctions.ReadCurl at line 122\r\r")),
+        QVERIFY2(m_reports.first().contains(
+                     QStringLiteral("\r\nin Quorvane2021/08/31.CurlFunctions.ReadCurl at line 122\r\r")),
             qPrintable(m_reports.first()));
     }
 
@@ -284,7 +291,8 @@ private Q_SLOTS:
         QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_reports,
-            QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("CurlFunctions.ReadCurl"), 104) });
+            QStringList {
+                ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("CurlFunctions.ReadCurl"), 104) });
     }
 };
 

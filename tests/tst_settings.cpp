@@ -96,9 +96,8 @@ private Q_SLOTS:
     void theWorkingCopyIsWhatReadersSee()
     {
         AccountValues::store(AccountField::Sid, QStringLiteral("stored"));
-        AccountValues::setWorkingCopy([](AccountField field) {
-            return field == AccountField::Sid ? QStringLiteral("typed") : QString();
-        });
+        AccountValues::setWorkingCopy(
+            [](AccountField field) { return field == AccountField::Sid ? QStringLiteral("typed") : QString(); });
         QCOMPARE(AccountValues::read(AccountField::Sid), QStringLiteral("typed"));
     }
 };

@@ -14,8 +14,10 @@ private Q_SLOTS:
         const QString han(1, QChar(0x4E2D));
         const QString emoji = QStringLiteral("\U0001F600");
         QTest::newRow("empty") << QString() << "0 segments (GSM-7)";
-        QTest::newRow("short") << "Hello" << "1 segment (GSM-7)";
-        QTest::newRow("GSM basic set beyond ASCII") << QStringLiteral("\u00C5\u00E9\u00DF\u0394 \u00A3\u00A5\u00BF") << "1 segment (GSM-7)";
+        QTest::newRow("short") << "Hello"
+                               << "1 segment (GSM-7)";
+        QTest::newRow("GSM basic set beyond ASCII")
+            << QStringLiteral("\u00C5\u00E9\u00DF\u0394 \u00A3\u00A5\u00BF") << "1 segment (GSM-7)";
         QTest::newRow("160") << QString(160, u'a') << "1 segment (GSM-7)";
         QTest::newRow("161") << QString(161, u'a') << "2 segments (GSM-7)";
         QTest::newRow("153 x 2") << QString(306, u'a') << "2 segments (GSM-7)";
@@ -32,7 +34,8 @@ private Q_SLOTS:
         QTest::newRow("67 x 2 + 1") << han.repeated(135) << "3 segments (Unicode)";
         QTest::newRow("one non-GSM character makes it all UCS-2") << QString(100, u'a') + han << "2 segments (Unicode)";
         QTest::newRow("emoji counts two") << han.repeated(69) + emoji << "2 segments (Unicode)";
-        QTest::newRow("emoji never split at a boundary") << han.repeated(66) + emoji + han.repeated(66) << "3 segments (Unicode)";
+        QTest::newRow("emoji never split at a boundary")
+            << han.repeated(66) + emoji + han.repeated(66) << "3 segments (Unicode)";
         QTest::newRow("emoji alone") << emoji << "1 segment (Unicode)";
     }
     void estimate()

@@ -3,6 +3,7 @@
 // The pictures are kept in the repository; run this only to change them.
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
-#include <QFile>
 
 namespace {
 
@@ -55,10 +55,10 @@ QImage Hand()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(9.5, 0.5, 5, 17), 2.5, 2.5);   // index finger
+    hand.addRoundedRect(QRectF(9.5, 0.5, 5, 17), 2.5, 2.5); // index finger
     hand.addRoundedRect(QRectF(14.5, 8.5, 4.5, 10), 2.2, 2.2); // middle finger
-    hand.addRoundedRect(QRectF(19, 9.5, 4.5, 10), 2.2, 2.2);   // ring finger
-    hand.addRoundedRect(QRectF(23.5, 11, 4, 9), 2, 2);         // little finger
+    hand.addRoundedRect(QRectF(19, 9.5, 4.5, 10), 2.2, 2.2); // ring finger
+    hand.addRoundedRect(QRectF(23.5, 11, 4, 9), 2, 2); // little finger
     QPainterPath thumb;
     thumb.moveTo(10, 16);
     thumb.lineTo(5, 12.5);
@@ -66,8 +66,8 @@ QImage Hand()
     thumb.lineTo(10, 23);
     thumb.closeSubpath();
     hand = hand.united(thumb);
-    hand.addRoundedRect(QRectF(9.5, 14.5, 18, 11), 3, 3);      // palm
-    hand.addRect(QRectF(12, 24, 13, 7));                        // wrist
+    hand.addRoundedRect(QRectF(9.5, 14.5, 18, 11), 3, 3); // palm
+    hand.addRect(QRectF(12, 24, 13, 7)); // wrist
     hand = hand.simplified();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);

@@ -11,7 +11,7 @@
 #define FUZZ_ASSERT(condition)                                                                                         \
     do {                                                                                                               \
         if (!(condition)) {                                                                                            \
-            std::fprintf(stderr, "invariant failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                   \
+            std::fprintf(stderr, "invariant failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                    \
             std::abort();                                                                                              \
         }                                                                                                              \
     } while (false)

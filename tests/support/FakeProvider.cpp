@@ -35,15 +35,24 @@ QString FormDecode(QByteArray value)
 QByteArray ReasonPhrase(int status)
 {
     switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -86,7 +95,8 @@ bool ParseRequest(const QByteArray& buffer, ProviderRequest& request, bool& want
         if (pair.isEmpty())
             continue;
         const qsizetype equals = pair.indexOf('=');
-        request.form.append({ FormDecode(pair.left(equals)), equals < 0 ? QString() : FormDecode(pair.mid(equals + 1)) });
+        request.form.append(
+            { FormDecode(pair.left(equals)), equals < 0 ? QString() : FormDecode(pair.mid(equals + 1)) });
     }
     return true;
 }
@@ -98,7 +108,12 @@ class ProviderWorker : public QObject
     Q_OBJECT
 
 public:
-    explicit ProviderWorker(FakeProvider& facade) : m_facade(facade), m_server(this), m_selfStop(this) {}
+    explicit ProviderWorker(FakeProvider& facade)
+        : m_facade(facade)
+        , m_server(this)
+        , m_selfStop(this)
+    {
+    }
 
     quint16 listen(const TestCa& ca)
     {
@@ -215,7 +230,8 @@ FakeProvider::FakeProvider(const TestCa& ca)
 FakeProvider::~FakeProvider()
 {
     ProviderWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -297,7 +313,8 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
     const QString account = QString::fromUtf8(QByteArray::fromPercentEncoding(match.captured(1).toUtf8()));
     if (request.method != "POST" || !match.hasMatch() || account.isEmpty())
         return errorReply(404, 20404,
-            QStringLiteral("The requested resource ") + QString::fromUtf8(request.path) + QStringLiteral(" was not found"));
+            QStringLiteral("The requested resource ") + QString::fromUtf8(request.path)
+                + QStringLiteral(" was not found"));
     if (request.user != sid || request.password != token || account != sid) {
         ProviderReply reply;
         reply.status = 401;
@@ -311,17 +328,26 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
         return errorReply(400, 21602, QStringLiteral("Message body is required."));
     if (from == QStringLiteral("+15005550001"))
         return errorReply(400, 21212,
-            QStringLiteral("The 'From' number +15005550001 is not a valid phone number, shortcode, or alphanumeric sender ID."));
+            QStringLiteral(
+                "The 'From' number +15005550001 is not a valid phone number, shortcode, or alphanumeric sender ID."));
     if (from == QStringLiteral("+15005550008"))
-        return errorReply(400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
+        return errorReply(
+            400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
     if (from != QStringLiteral("+15005550006"))
         return errorReply(400, 21606,
             QStringLiteral("The From phone number ") + from
                 + QStringLiteral(" is not a valid, SMS-capable inbound phone number or short code for your account."));
     static const QMap<QString, QPair<int, QString>> magicTo {
-        { QStringLiteral("+15005550001"), { 21211, QStringLiteral("The 'To' number +15005550001 is not a valid phone number.") } },
-        { QStringLiteral("+15005550002"), { 21612, QStringLiteral("The 'To' phone number: +15005550002, is not currently reachable using the 'From' phone number: +15005550006 via SMS.") } },
-        { QStringLiteral("+15005550003"), { 21408, QStringLiteral("Permission to send an SMS has not been enabled for the region indicated by the 'To' number: +15005550003.") } },
+        { QStringLiteral("+15005550001"),
+            { 21211, QStringLiteral("The 'To' number +15005550001 is not a valid phone number.") } },
+        { QStringLiteral("+15005550002"),
+            { 21612,
+                QStringLiteral("The 'To' phone number: +15005550002, is not currently reachable using the 'From' phone "
+                               "number: +15005550006 via SMS.") } },
+        { QStringLiteral("+15005550003"),
+            { 21408,
+                QStringLiteral("Permission to send an SMS has not been enabled for the region indicated by the 'To' "
+                               "number: +15005550003.") } },
         { QStringLiteral("+15005550004"), { 21610, QStringLiteral("Attempt to send to unsubscribed recipient") } },
         { QStringLiteral("+15005550009"), { 21614, QStringLiteral("'To' number is not a valid mobile number") } },
     };
@@ -329,7 +355,8 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
         return errorReply(400, magicTo[to].first, magicTo[to].second);
     static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
     if (!e164.match(to).hasMatch())
-        return errorReply(400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
+        return errorReply(
+            400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
     return messageResource(request);
 }
 
@@ -348,8 +375,9 @@ ProviderReply FakeProvider::messageResource(const ProviderRequest& request, cons
         + QStringLiteral(".json\", \"account_sid\": ") + account + QStringLiteral(", \"num_media\": \"0\", \"to\": ")
         + JsonString(request.field(QStringLiteral("To"))) + QStringLiteral(", \"date_created\": ") + date
         + QStringLiteral(", \"status\": \"") + status + QStringLiteral("\", \"sid\": \"") + message
-        + QStringLiteral("\", \"date_sent\": null, \"messaging_service_sid\": null, \"error_code\": null, "
-                         "\"price_unit\": \"USD\", \"api_version\": \"2010-04-01\", \"subresource_uris\": {\"media\": \"")
+        + QStringLiteral(
+            "\", \"date_sent\": null, \"messaging_service_sid\": null, \"error_code\": null, "
+            "\"price_unit\": \"USD\", \"api_version\": \"2010-04-01\", \"subresource_uris\": {\"media\": \"")
         + uri + QStringLiteral("/Media.json\"}}"))
                      .toUtf8();
     return reply;

@@ -22,7 +22,7 @@ struct ProviderRequest
     QByteArray path;
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
-    QString user;     // from Basic authentication
+    QString user; // from Basic authentication
     QString password; // from Basic authentication
     QList<QPair<QString, QString>> form; // the decoded form fields in order
 
@@ -33,9 +33,9 @@ struct ProviderRequest
 struct ProviderReply
 {
     enum class Delivery {
-        Whole,             // status line, headers and the whole body
+        Whole, // status line, headers and the whole body
         CloseWithoutReply, // the connection closes before any byte of a reply
-        CutMidBody,        // headers promise the whole body; half of it comes, then the connection closes
+        CutMidBody, // headers promise the whole body; half of it comes, then the connection closes
     };
     int status = 200;
     QByteArray body;
@@ -71,7 +71,8 @@ public:
     QList<ProviderRequest> requests() const;
     int connectionCount() const;
 
-    static ProviderReply messageResource(const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
+    static ProviderReply messageResource(
+        const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
     static ProviderReply errorReply(int httpStatus, int code, const QString& message);
 
 private:

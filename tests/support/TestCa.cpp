@@ -25,7 +25,8 @@ void RunOpenssl(const QString& dir, const QStringList& arguments)
 
 TestCa::TestCa(const QString& name)
 {
-    static QTemporaryDir root(OriginalTempPath() + QStringLiteral("/quorvane-ca-XXXXXX")); // lives as long as the process
+    static QTemporaryDir root(
+        OriginalTempPath() + QStringLiteral("/quorvane-ca-XXXXXX")); // lives as long as the process
     m_dir = root.filePath(name);
     QDir().mkpath(m_dir);
     const QStringList ecKey { QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
@@ -45,10 +46,11 @@ TestCa::TestCa(const QString& name)
                      "extendedKeyUsage=serverAuth\n");
     extensions.close();
     RunOpenssl(m_dir,
-        QStringList { QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-            QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-            QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
-            QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext") });
+        QStringList { QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+            QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),
+            QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+            QStringLiteral("server.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+            QStringLiteral("server.ext") });
 }
 
 const TestCa& TestCa::instance()

@@ -15,7 +15,8 @@ QString OriginalTempPath()
 }
 
 TestEnvironment::TestEnvironment()
-    : m_root(OriginalTempPath() + QStringLiteral("/quorvane-test-XXXXXX")), m_previousTemp(qgetenv("TMPDIR"))
+    : m_root(OriginalTempPath() + QStringLiteral("/quorvane-test-XXXXXX"))
+    , m_previousTemp(qgetenv("TMPDIR"))
 {
     QDir().mkpath(configFolder());
     QDir().mkpath(tempFolder());
