@@ -5,6 +5,7 @@
 #include "CurlFunctions.h"
 #include "FakeProvider.h"
 #include "Main.h"
+#include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
 
 double Median(std::vector<double> values)
 {
@@ -47,21 +45,19 @@ int main(int argc, char* argv[])
     const int count = argc > 1 ? std::max(20, atoi(argv[1])) : 40;
     TestEnvironment environment;
     FakeProvider provider;
-    provider.setAccount(Sid, Token);
+    provider.setAccount(TestSid, TestToken);
     provider.useAsApiBase();
-    AccountValues::store(AccountField::Sid, Sid);
-    AccountValues::store(AccountField::Token, Token);
-    AccountValues::store(AccountField::SendingNumber, QStringLiteral("+15005550006"));
+    StoreTestAccount();
 
     WriteWorkingFiles();
     const QString curl = CurlPath();
     const QString output = WorkingFolder() + QStringLiteral("/bare.txt");
     const QString message = QStringLiteral("Benchmark message");
     const QStringList bareArguments { QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
-        provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + Sid + QStringLiteral("/Messages.json"),
+        provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json"),
         QStringLiteral("--data-urlencode"), QStringLiteral("From=+15005550006"), QStringLiteral("--data-urlencode"),
         QStringLiteral("To=+15550100199"), QStringLiteral("--data-urlencode"), QStringLiteral("Body=") + message,
-        QStringLiteral("-u"), Sid + u':' + Token, QStringLiteral("--output"), output };
+        QStringLiteral("-u"), TestSid + u':' + TestToken, QStringLiteral("--output"), output };
     const auto bare = [&] {
         QProcess process;
         process.start(curl, bareArguments);

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
+#include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -24,12 +25,9 @@ int main(int argc, char* argv[])
     TestEnvironment environment;
     ScriptedDialogs dialogs;
     FakeProvider provider;
-    const QString sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-    provider.setAccount(sid, QStringLiteral("token"));
+    provider.setAccount(TestSid, TestToken);
     provider.useAsApiBase();
-    AccountValues::store(AccountField::Sid, sid);
-    AccountValues::store(AccountField::Token, QStringLiteral("token"));
-    AccountValues::store(AccountField::SendingNumber, QStringLiteral("+15005550006"));
+    StoreTestAccount();
 
     // The CPU share of one real 3-second pause, with the event loop idle.
     const double cpuBefore = ProcessCpuMs();

@@ -8,6 +8,7 @@
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
+#include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -24,17 +25,10 @@
 
 namespace {
 
-const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString& Sid = TestSid;
+const QString& Token = TestToken;
 const QString Faulty = QStringLiteral("+15550100101");
 const QString Healthy = QStringLiteral("+15550100102");
-
-void StoreAccount()
-{
-    AccountValues::store(AccountField::Sid, Sid);
-    AccountValues::store(AccountField::Token, Token);
-    AccountValues::store(AccountField::SendingNumber, QStringLiteral("+15005550006"));
-}
 
 // The argument lists of this process's running curl children.
 QStringList CurlChildCommandLines()
@@ -106,7 +100,7 @@ private Q_SLOTS:
         m_provider->useAsApiBase();
         m_provider->setResponder({});
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreAccount();
+        StoreTestAccount();
         m_window = std::make_unique<Form1>();
         m_window->show();
         m_pauses.clear();

@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Main.h"
 #include "MessageField.h"
+#include "MouseMoves.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -35,13 +36,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-void MoveMouseOver(QWidget* widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 } // namespace

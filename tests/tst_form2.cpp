@@ -6,8 +6,10 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Main.h"
+#include "MouseMoves.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
+#include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -23,17 +25,10 @@
 
 namespace {
 
-const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString& Sid = TestSid;
+const QString& Token = TestToken;
 const QString FailedHead = QStringLiteral("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are "
                                           "incorrect. Please check your settings.\r\n");
-
-void MoveMouseOver(QWidget* widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "FakeProvider.h"
 #include "Main.h"
 #include "PhoneText.h"
+#include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -14,8 +15,8 @@
 #include <memory>
 
 namespace {
-const QString Sid = QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-const QString Token = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9f");
+const QString& Sid = TestSid;
+const QString& Token = TestToken;
 const QString Recipient = QStringLiteral("+15550100199");
 } // namespace
 
@@ -32,13 +33,13 @@ private:
     QStringList m_reports;
     QList<double> m_pauses;
 
-    int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
-    void storeAccount(const QString& sid, const QString& token, const QString& from)
+    static void storeAccount(const QString& sid, const QString& token, const QString& from)
     {
         AccountValues::store(AccountField::Sid, sid);
         AccountValues::store(AccountField::Token, token);
         AccountValues::store(AccountField::SendingNumber, from);
     }
+    int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
     QString sendOne(const QString& recipient, const QString& message)
     {
         WriteWorkingFiles();
@@ -65,7 +66,7 @@ private Q_SLOTS:
         m_environment = std::make_unique<TestEnvironment>();
         m_provider->useAsApiBase();
         m_provider->setResponder({});
-        storeAccount(Sid, Token, QStringLiteral("+15005550006"));
+        StoreTestAccount();
         m_captions.clear();
         m_reports.clear();
         m_pauses.clear();
