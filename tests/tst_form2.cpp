@@ -358,13 +358,17 @@ private Q_SLOTS:
         Form2& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
         QList<Pointer> whileWaiting;
-        connect(m_main->ProgressBar1, &CaptionProgressBar::captionChanged, &window,
-            [&](const QString&) { whileWaiting.append(window.pointer()); });
+        connect(m_main->ProgressBar1, &CaptionProgressBar::captionChanged, &window, [&](const QString&) {
+            MoveMouseOver(window.PushButton5); // the busy pointer stays whatever the mouse does
+            MoveMouseOver(window.Frame1);
+            whileWaiting.append(window.pointer());
+        });
         window.PushButton3->click();
         QCOMPARE(m_dialogs->messages(), QStringList { result });
         QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
         QCOMPARE(window.pointer(), Pointer::Default);
-        QVERIFY(!whileWaiting.isEmpty() && whileWaiting.first() == Pointer::Busy);
+        QVERIFY(!whileWaiting.isEmpty());
+        QCOMPARE(whileWaiting.first(), Pointer::Busy);
         if (server) {
             const QList<ProviderRequest> requests = m_provider->requests().mid(before);
             QCOMPARE(requests.size(), 1);
