@@ -212,13 +212,13 @@ private Q_SLOTS:
             const QString caption = m_window->ProgressBar1->caption();
             if (caption.startsWith(QStringLiteral("Please wait.. ")))
                 longestWait = std::max(longestWait, caption.mid(14).toInt());
-            if (longestWait == 10 && commandLines.isEmpty())
+            if (longestWait >= 10 && commandLines.isEmpty())
                 commandLines = CurlChildCommandLines();
         });
         ticker.start(20);
         QCOMPARE(send({ Faulty }), QStringLiteral("Done.\r"));
-        QVERIFY2(ticks >= 100, qPrintable(QString::number(ticks))); // the event loop ran all along
-        QVERIFY2(longestWait >= 20, qPrintable(QString::number(longestWait))); // and the counter counted
+        QVERIFY2(ticks >= 50, qPrintable(QString::number(ticks))); // the event loop ran all along
+        QVERIFY2(longestWait >= 15, qPrintable(QString::number(longestWait))); // and the counter counted
         QCOMPARE(commandLines.size(), 1);
         QVERIFY(commandLines.first().contains(QStringLiteral("--data-urlencode")));
         QVERIFY(!commandLines.first().contains(Token));

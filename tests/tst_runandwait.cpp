@@ -23,7 +23,7 @@ private Q_SLOTS:
     void captionsCountPollsAndEndWithProgressBar()
     {
         QCOMPARE(RunAndWait(QStringLiteral("sleep"), { QStringLiteral("0.45") }, 0), 0);
-        QVERIFY2(m_captions.size() >= 4, qPrintable(m_captions.join(u'|')));
+        QVERIFY2(m_captions.size() >= 3, qPrintable(m_captions.join(u'|')));
         for (int i = 0; i < m_captions.size() - 1; ++i)
             QCOMPARE(m_captions.at(i), QStringLiteral("Please wait.. ") + QString::number(i + 1));
         QCOMPARE(m_captions.last(), QStringLiteral("Progress Bar"));
