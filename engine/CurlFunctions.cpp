@@ -74,12 +74,14 @@ QString CurlConfigQuoted(const QString& value)
     return quoted;
 }
 
-} // namespace
-
+// The provider's REST API base address: QUORVANE_API_BASE (a regional endpoint, a test
+// server), or the provider's own.
 QString ApiBase()
 {
     return qEnvironmentVariable("QUORVANE_API_BASE", QStringLiteral("https://api.twilio.com"));
 }
+
+} // namespace
 
 void WriteWorkingFiles()
 {

@@ -20,9 +20,6 @@ void DeleteWorkingFiles();
 // Tabs removed; CR LF, then lone CR, then lone LF each become one space.
 QString FlattenReply(const QString& reply);
 
-// The provider's REST API base address: QUORVANE_API_BASE, or the provider's own.
-QString ApiBase();
-
 // The batch's state as the runner left it, for the send run's callers and their tests.
 QString CurlPath();
 QString WorkingFolder();

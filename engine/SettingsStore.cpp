@@ -24,8 +24,3 @@ bool SettingsStore::write(const QString& key, const QString& value)
     store->sync();
     return store->status() == QSettings::NoError;
 }
-
-QString SettingsStore::location()
-{
-    return Platform::OpenSettingsStore()->fileName();
-}

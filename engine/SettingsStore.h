@@ -17,6 +17,4 @@ namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
 // Writes the value and flushes it to disk at once; false when the store could not be written.
 bool write(const QString& key, const QString& value);
-// Where the store lives (a file on Linux, a registry path on Windows).
-QString location();
 } // namespace SettingsStore

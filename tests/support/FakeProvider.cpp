@@ -272,16 +272,9 @@ QList<ProviderRequest> FakeProvider::requests() const
     return m_requests;
 }
 
-int FakeProvider::connectionCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_connections;
-}
-
 bool FakeProvider::takeDroppedConnection()
 {
     QMutexLocker lock(&m_mutex);
-    ++m_connections;
     if (m_dropRemaining <= 0)
         return false;
     --m_dropRemaining;

@@ -69,7 +69,6 @@ public:
     void dropNextConnections(int count);
 
     QList<ProviderRequest> requests() const;
-    int connectionCount() const;
 
     static ProviderReply messageResource(
         const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
@@ -85,7 +84,6 @@ private:
     QString m_token;
     std::function<ProviderReply(const ProviderRequest&)> m_responder;
     QList<ProviderRequest> m_requests;
-    int m_connections = 0;
     int m_dropRemaining = 0;
 
     QThread m_thread;
