@@ -8,6 +8,7 @@
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
+#include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<Form1> m_window;
-    QList<double> m_pauses;
+    ShortPauses m_pauses;
     qsizetype m_requestsBefore = 0;
 
     QString send(const QStringList& entries)
@@ -87,10 +88,6 @@ private Q_SLOTS:
     {
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(Sid, Token);
-        Clock::setPauseHook([this](double seconds) {
-            m_pauses.append(seconds);
-            return seconds / 100;
-        });
         Random::setSource([] { return 0.5; });
     }
 
@@ -103,7 +100,7 @@ private Q_SLOTS:
         StoreTestAccount();
         m_window = std::make_unique<Form1>();
         m_window->show();
-        m_pauses.clear();
+        m_pauses.asked.clear();
         m_requestsBefore = m_provider->requests().size();
     }
 
@@ -182,7 +179,7 @@ private Q_SLOTS:
         m_provider->dropNextConnections(3);
         QCOMPARE(send({ Faulty, Healthy }), QStringLiteral("Done.\r"));
         QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
-        QCOMPARE(m_pauses.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
+        QCOMPARE(m_pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
     }
 
     void anUntrustedCertificateIsNeverTalkedTo()
@@ -193,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(send({ Faulty }),
             QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n+15550100101, Unknown error."));
         QVERIFY(impostor.requests().isEmpty());
-        QCOMPARE(m_pauses.mid(0, 6), QList<double>(6, 1.0)); // six runs, each refused at the handshake
+        QCOMPARE(m_pauses.asked.mid(0, 6), QList<double>(6, 1.0)); // six runs, each refused at the handshake
     }
 
     void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()

@@ -9,6 +9,7 @@
 #include "MouseMoves.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
+#include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
@@ -42,7 +43,7 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_programFolder;
     std::unique_ptr<Form1> m_main;
-    QList<double> m_pauses;
+    ShortPauses m_pauses;
 
     Form2& openAccountWindow()
     {
@@ -62,10 +63,6 @@ private Q_SLOTS:
     {
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(Sid, Token);
-        Clock::setPauseHook([this](double seconds) {
-            m_pauses.append(seconds);
-            return seconds / 100;
-        });
         Random::setSource([] { return 0.5; });
     }
 
@@ -79,7 +76,7 @@ private Q_SLOTS:
         ProgramFolder::setPath(m_programFolder->path());
         m_main = std::make_unique<Form1>();
         m_main->show();
-        m_pauses.clear();
+        m_pauses.asked.clear();
     }
 
     void cleanup()
@@ -376,7 +373,7 @@ private Q_SLOTS:
             QCOMPARE(requests.first().field(QStringLiteral("Body")), QStringLiteral("Test Account Settings"));
             QCOMPARE(requests.first().field(QStringLiteral("From")), QStringLiteral("+15005550006"));
         } else {
-            QCOMPARE(m_pauses.size(), 6);
+            QCOMPARE(m_pauses.asked.size(), 6);
         }
     }
 

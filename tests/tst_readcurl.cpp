@@ -4,6 +4,7 @@
 #include "FakeProvider.h"
 #include "Main.h"
 #include "PhoneText.h"
+#include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
@@ -31,7 +32,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     QStringList m_captions;
     QStringList m_reports;
-    QList<double> m_pauses;
+    ShortPauses m_pauses;
 
     static void storeAccount(const QString& sid, const QString& token, const QString& from)
     {
@@ -55,10 +56,6 @@ private Q_SLOTS:
         m_provider->setAccount(Sid, Token);
         Progress::setCaptionSink([this](const QString& caption) { m_captions.append(caption); });
         ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
-        Clock::setPauseHook([this](double seconds) {
-            m_pauses.append(seconds);
-            return seconds / 100;
-        });
     }
 
     void init()
@@ -69,7 +66,7 @@ private Q_SLOTS:
         StoreTestAccount();
         m_captions.clear();
         m_reports.clear();
-        m_pauses.clear();
+        m_pauses.asked.clear();
     }
 
     void cleanup()
@@ -108,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(!arguments.contains(QStringLiteral("-u")));
         QCOMPARE(arguments.mid(0, 2), (QStringList { QStringLiteral("-X"), QStringLiteral("POST") }));
         QCOMPARE(curlRuns(), 1);
-        QVERIFY(m_pauses.isEmpty());
+        QVERIFY(m_pauses.asked.isEmpty());
         QVERIFY(m_reports.isEmpty());
     }
 
@@ -226,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(reply, QStringLiteral("Could not connect"));
         QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
         QCOMPARE(curlRuns(), 6);
-        QCOMPARE(m_pauses, QList<double>(6, 1.0));
+        QCOMPARE(m_pauses.asked, QList<double>(6, 1.0));
     }
 
     void twoRequestsInOneBatch()
@@ -250,7 +247,7 @@ private Q_SLOTS:
         qputenv("PATH", path);
         QCOMPARE(reply, QStringLiteral("Could not connect"));
         QCOMPARE(m_provider->requests().size(), before);
-        QCOMPARE(m_pauses.size(), 6);
+        QCOMPARE(m_pauses.asked.size(), 6);
         QVERIFY(m_captions.isEmpty()); // curl never started
     }
 
