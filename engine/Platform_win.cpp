@@ -25,7 +25,7 @@ QString Platform::CurlExecutableName()
 
 std::unique_ptr<QSettings> Platform::OpenSettingsStore()
 {
-    // The registry area of the original runtime's settings functions, so stored values carry over.
+    // Every version of the program on Windows keeps its values under this key, so they carry over.
     return std::make_unique<QSettings>(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat);
 }
