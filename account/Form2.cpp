@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -219,10 +218,10 @@ void Form2::closeEvent(QCloseEvent* event)
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (auto* text = qobject_cast<QLineEdit*>(watched)) {
-            // After the focus change settles, so that the whole text stays selected.
-            QTimer::singleShot(0, text, &QLineEdit::selectAll);
-        }
+        // The whole text is selected, so that typing replaces the old value; a click that
+        // brought the focus then places the cursor where it was made.
+        if (auto* text = qobject_cast<QLineEdit*>(watched))
+            text->selectAll();
     }
     return QWidget::eventFilter(watched, event);
 }

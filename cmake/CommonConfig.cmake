@@ -1,6 +1,10 @@
 # Compile settings shared by every target of the project.
 add_library(quorvane_common INTERFACE)
-target_compile_options(quorvane_common INTERFACE -Wall -Wextra -Wpedantic)
+if(MSVC)
+    target_compile_options(quorvane_common INTERFACE /W4 /utf-8)
+else()
+    target_compile_options(quorvane_common INTERFACE -Wall -Wextra -Wpedantic)
+endif()
 target_compile_definitions(quorvane_common INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CONTEXTLESS_CONNECT

@@ -221,6 +221,10 @@ private Q_SLOTS:
         QTRY_COMPARE(window.Text3->selectedText(), QStringLiteral("+15005550006"));
         QTest::keyClicks(window.Text3, QStringLiteral("+15005550001"));
         QCOMPARE(window.Text3->text(), QStringLiteral("+15005550001"));
+        // A click that brings the focus places the cursor where it was made.
+        QTest::mouseClick(window.Text1, Qt::LeftButton, Qt::NoModifier, QPoint(30, window.Text1->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QCOMPARE(window.Text1->selectedText(), QString());
     }
 
     void pointerFeedback()
