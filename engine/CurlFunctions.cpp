@@ -122,7 +122,9 @@ QString ReadCurl(const QString& recipient, const QString& message)
         // The credentials travel on curl's standard input, never in its argument list, which
         // every local user can read.
         credentials = (QStringLiteral("user = ") + CurlConfigQuoted(user) + u'\n').toUtf8();
-        state.curlArguments = QStringList { QStringLiteral("-X"), QStringLiteral("POST"), address,
+        // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is
+        // sent, how the server is trusted, or whether the provider's reply is kept.
+        state.curlArguments = QStringList { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST"), address,
             QStringLiteral("--data-urlencode"), QStringLiteral("From=") + from, QStringLiteral("--data-urlencode"),
             QStringLiteral("To=") + recipient, QStringLiteral("--data-urlencode"), QStringLiteral("Body=") + message,
             QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), state.replyFilePath };

@@ -103,7 +103,8 @@ private Q_SLOTS:
         // The credentials reached the server, but never curl's argument list.
         QVERIFY(!arguments.join(u' ').contains(Token));
         QVERIFY(!arguments.contains(QStringLiteral("-u")));
-        QCOMPARE(arguments.mid(0, 2), (QStringList { QStringLiteral("-X"), QStringLiteral("POST") }));
+        QCOMPARE(
+            arguments.mid(0, 3), (QStringList { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST") }));
         QCOMPARE(curlRuns(), 1);
         QVERIFY(m_pauses.asked.isEmpty());
         QVERIFY(m_reports.isEmpty());
@@ -174,6 +175,24 @@ private Q_SLOTS:
         QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
         QCOMPARE(request.user, sid);
         QCOMPARE(request.password, token);
+    }
+
+    void theUsersCurlConfigurationChangesNothing()
+    {
+        // "fail" would drop the refusal's body, "output" would move the reply elsewhere.
+        const QString home = m_environment->configFolder() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        QFile curlrc(home + QStringLiteral("/.curlrc"));
+        QVERIFY(curlrc.open(QIODevice::WriteOnly));
+        curlrc.write("fail\noutput = \"/dev/null\"\n");
+        curlrc.close();
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const QString reply = sendOne(QStringLiteral("+15005550001"), QStringLiteral("Hi"));
+        qputenv("HOME", previousHome);
+        QCOMPARE(Undelivered(reply),
+            QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number."));
+        QCOMPARE(curlRuns(), 1);
     }
 
     void anEmptyMessageIsSentAsAnEmptyBody()
