@@ -4,7 +4,6 @@
 
 #include "CaptionProgressBar.h"
 #include "Dialogs.h"
-#include "Main.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "SendRun.h"
@@ -12,7 +11,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QtMath>
 
 namespace {
 

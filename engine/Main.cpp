@@ -60,6 +60,24 @@ QString DecodeUtf16LittleEndian(const QByteArray& bytes)
     return text;
 }
 
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString CollapsePairs(QStringView text)
+{
+    QString collapsed;
+    collapsed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        collapsed.append(text.at(i));
+        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\')
+            ++i; // one pass from left to right: the pair becomes one backslash
+    }
+    return collapsed;
+}
+
 } // namespace
 
 QString TrimSpaces(const QString& text)
@@ -150,20 +168,6 @@ QString FileNamePart(const QString& text)
     return text.mid(text.lastIndexOf(u'\\') + 1);
 }
 
-namespace {
-QString CollapsePairs(QStringView text)
-{
-    QString collapsed;
-    collapsed.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        collapsed.append(text.at(i));
-        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\')
-            ++i; // one pass from left to right: the pair becomes one backslash
-    }
-    return collapsed;
-}
-} // namespace
-
 QString CollapseBackslashes(const QString& path)
 {
     if (!path.startsWith(u'\\'))
@@ -218,14 +222,6 @@ int RunAndWait(const QString& program, const QStringList& arguments, int windowS
     Progress::showCaption(QStringLiteral("Progress Bar"));
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
-
-namespace {
-QString& programFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
-} // namespace
 
 QString ProgramFolder::path()
 {
