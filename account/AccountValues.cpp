@@ -2,13 +2,10 @@
 
 #include "SettingsStore.h"
 
-namespace {
-AccountValues::WorkingCopy& workingCopy()
+AccountValues::AccountValues(QObject* parent)
+    : QObject(parent)
 {
-    static AccountValues::WorkingCopy copy;
-    return copy;
 }
-} // namespace
 
 QString AccountValues::settingsKey(AccountField field)
 {
@@ -25,24 +22,16 @@ QString AccountValues::settingsKey(AccountField field)
     return QString();
 }
 
-QString AccountValues::read(AccountField field)
+QString AccountValues::value(AccountField field) const
 {
-    if (workingCopy())
-        return workingCopy()(field);
-    return stored(field);
+    std::optional<QString>& kept = m_values.at(static_cast<size_t>(field));
+    if (!kept)
+        kept = SettingsStore::read(settingsKey(field));
+    return *kept;
 }
 
-QString AccountValues::stored(AccountField field)
+bool AccountValues::setValue(AccountField field, const QString& text)
 {
-    return SettingsStore::read(settingsKey(field));
-}
-
-bool AccountValues::store(AccountField field, const QString& text)
-{
+    m_values.at(static_cast<size_t>(field)) = text;
     return SettingsStore::write(settingsKey(field), text);
-}
-
-void AccountValues::setWorkingCopy(WorkingCopy copy)
-{
-    workingCopy() = std::move(copy);
 }

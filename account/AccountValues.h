@@ -1,27 +1,39 @@
 #pragma once
 
-// The four provider account values. Every reader goes through read(): it returns the working
-// copy's current, untrimmed text. Until the account window takes over as the working copy,
-// the settings store is the working copy.
+// The four provider account values: the one object that holds them as the user typed them,
+// writes every change to the settings store at once, and answers every reader. The account
+// window edits it; the request runner reads it through AccountSource. Reading never opens a
+// window.
 
+#include "AccountSource.h"
+
+#include <QObject>
 #include <QString>
 
-#include <functional>
+#include <array>
+#include <optional>
 
 enum class AccountField { Sid, Token, SendingNumber, VerifiedNumber };
 
-namespace AccountValues {
-QString settingsKey(AccountField field);
+class AccountValues : public QObject, public AccountSource
+{
+    Q_OBJECT
 
-QString read(AccountField field);
+public:
+    explicit AccountValues(QObject* parent = nullptr);
 
-// The value in the settings store, whatever the working copy holds.
-QString stored(AccountField field);
+    static QString settingsKey(AccountField field);
 
-// Writes one value, untrimmed, to its key; false when the store could not be written.
-bool store(AccountField field, const QString& text);
+    // The value, untrimmed; the first read of each takes it from the store.
+    QString value(AccountField field) const;
+    // Keeps the value and writes it, untrimmed, to its key; false when the store could not be
+    // written (the value is kept all the same).
+    bool setValue(AccountField field, const QString& text);
 
-// The account window installs itself here; the reader may load it hidden on first use.
-using WorkingCopy = std::function<QString(AccountField field)>;
-void setWorkingCopy(WorkingCopy workingCopy);
-} // namespace AccountValues
+    QString accountSid() const override { return value(AccountField::Sid); }
+    QString authToken() const override { return value(AccountField::Token); }
+    QString sendingNumber() const override { return value(AccountField::SendingNumber); }
+
+private:
+    mutable std::array<std::optional<QString>, 4> m_values;
+};

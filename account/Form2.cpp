@@ -1,11 +1,14 @@
 #include "Form2.h"
 
+#include "AccountTest.h"
 #include "ErrorTrap.h"
 #include "Guidance.h"
 #include "Main.h"
+#include "RequestBatch.h"
 #include "Shell.h"
 #include "WrappingButton.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,18 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-QPointer<Form2>& instance()
-{
-    static QPointer<Form2> window;
-    return window;
-}
-
-QPointer<QWidget>& mainWindow()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
@@ -35,32 +26,13 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 } // namespace
 
-Form2& Form2::load()
-{
-    if (!instance())
-        instance() = new Form2;
-    return *instance();
-}
-
-Form2* Form2::loaded()
-{
-    return instance();
-}
-
-void Form2::setMainWindow(QWidget* window)
-{
-    mainWindow() = window;
-}
-
-void Form2::becomeWorkingCopy()
-{
-    AccountValues::setWorkingCopy([](AccountField field) { return load().fieldText(field); });
-}
-
-Form2::Form2()
+Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_values(values)
+    , m_batch(batch)
+    , m_mainWindow(mainWindow)
     , m_pointer(new PointerFeedback(this))
 {
     buildControls();
@@ -70,11 +42,6 @@ Form2::Form2()
 }
 
 Form2::~Form2() = default;
-
-void Form2::unload()
-{
-    delete instance();
-}
 
 void Form2::buildControls()
 {
@@ -135,7 +102,7 @@ void Form2::buildControls()
         // Every change, typed or restored, is stored at once, untrimmed. A store that cannot be
         // written leaves the typed text in its field.
         connect(field(value), &QLineEdit::textChanged, this,
-            [value](const QString& text) { AccountValues::store(value, text); });
+            [this, value](const QString& text) { m_values.setValue(value, text); });
     }
 
     const QList<std::pair<QPushButton*, void (Form2::*)()>> handlers { { PushButton1, &Form2::PushButton1_Click },
@@ -169,7 +136,7 @@ void Form2::Form_Load()
     int line = 110;
     for (const AccountField value :
         { AccountField::Sid, AccountField::Token, AccountField::SendingNumber, AccountField::VerifiedNumber }) {
-        trap.step(line, [this, value] { field(value)->setText(AccountValues::stored(value)); });
+        trap.step(line, [this, value] { field(value)->setText(m_values.value(value)); });
         line += 2;
     }
 }
@@ -189,17 +156,12 @@ QLineEdit* Form2::field(AccountField value) const
     return Text1;
 }
 
-QString Form2::fieldText(AccountField value) const
-{
-    return field(value)->text();
-}
-
 void Form2::PushButton6_Click()
 {
     ErrorTrap trap(QStringLiteral("Form2.PushButton6_Click"));
-    trap.step(104, [] {
-        if (mainWindow())
-            mainWindow()->show();
+    trap.step(104, [this] {
+        if (m_mainWindow)
+            m_mainWindow->show();
     });
     trap.step(106, [this] { hide(); });
 }
@@ -209,10 +171,9 @@ void Form2::closeEvent(QCloseEvent* event)
     // Form_Unload: the window goes (its fields with it) and the main window comes back. The
     // deletion waits until no handler of this window is still running.
     event->accept();
-    instance() = nullptr;
     deleteLater();
-    if (mainWindow() && !Lifetime::ending())
-        mainWindow()->show();
+    if (m_mainWindow && !m_batch.ending())
+        m_mainWindow->show();
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
@@ -224,4 +185,12 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
             text->selectAll();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form2::PushButton3_Click()
+{
+    // One batch of requests at a time: a press during a send or another test starts nothing.
+    auto* test = new AccountTest(m_batch, m_values, this, m_pointer, m_mainWindow);
+    if (!test->start())
+        QApplication::beep();
 }

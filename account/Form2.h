@@ -5,30 +5,24 @@
 
 #include <QWidget>
 
+#include <QPointer>
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class RequestBatch;
 
-// The account settings window. Its four fields are the working copy of the account values:
-// every change is stored at once, and every reader reads the fields, loading the window
-// hidden when it is not loaded.
+// The account settings window: it edits the account values, every change stored at once.
+// Closed from its title bar it goes (the main window deletes it later); "Close" only hides it.
 class Form2 : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The loaded window, loading it hidden first if needed.
-    static Form2& load();
-    // The loaded window, or nullptr.
-    static Form2* loaded();
-    // Ends the window with the program.
-    static void unload();
-    // The window that "Close" and the title-bar close show again.
-    static void setMainWindow(QWidget* mainWindow);
-    // Makes every reader of the account values read the fields.
-    static void becomeWorkingCopy();
+    // mainWindow: the window that "Close" and the title-bar close show again.
+    Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow);
+    ~Form2() override;
 
-    QString fieldText(AccountField field) const;
     Pointer pointer() const { return m_pointer->pointer(); }
 
     QGroupBox* Frame1;
@@ -69,13 +63,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Form2();
-    ~Form2() override;
     void buildControls();
     void Form_Load();
     QLineEdit* field(AccountField field) const;
     void openTarget(const char* handler, const QString& target, bool localFile = false);
     void showTip(const char* handler, const QString& text);
 
+    AccountValues& m_values;
+    RequestBatch& m_batch;
+    QPointer<QWidget> m_mainWindow;
     PointerFeedback* m_pointer;
 };

@@ -3,85 +3,76 @@
 #include "PointerFeedback.h"
 #include "Shell.h"
 
+#include <QPointer>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
+class AccountValues;
+class BusyState;
 class CaptionProgressBar;
-class MessageField;
-class NumberListModel;
+class Form2;
 class ListItems;
+class MessageField;
+class NumberPanel;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTimer;
-class QTreeView;
+class RequestBatch;
+class SendRunWindow;
 
-// The main window: the number list and its buttons, the message, the send button and the
-// progress bar. Its handlers live with the subsystem they belong to.
+// The main window as a frame: the number panel, the message with its counters, the send
+// button and the progress bar, and the way into the account settings window.
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // batch: the program's requests; values: the account values that the account window edits.
+    Form1(RequestBatch& batch, AccountValues& values, QWidget* parent = nullptr);
     ~Form1() override;
 
+    NumberPanel* numbers() const { return m_numbers; }
     // The list's operations by 1-based position.
-    ListItems& items() { return *m_items; }
-    // The 1-based position of the selected item, 0 when none is selected.
-    int selectedItemIndex() const;
+    ListItems& items();
+    // The account settings window while it is loaded, or nullptr.
+    Form2* accountWindow() const;
 
     Pointer pointer() const { return m_pointer->pointer(); }
-    void setPointer(Pointer pointer) { m_pointer->setPointer(pointer); }
-    bool isBusy() const { return m_pointer->isBusy(); }
+    bool isBusy() const;
 
     // Controls, named as everywhere in the program.
-    QPushButton* PushButton1;
-    QPushButton* PushButton2;
-    QPushButton* PushButton3;
-    QPushButton* PushButton4;
-    QPushButton* PushButton5;
-    QPushButton* PushButton6;
-    QPushButton* PushButton8;
     QPushButton* PushButton9;
-    QPushButton* PushButton17;
-    QTreeView* ListView1;
     QGroupBox* Frame2;
     MessageField* Text5;
     QLabel* lblLabels5;
     QLabel* lblSegments; // how many SMS segments the message takes
+    QPushButton* PushButton17;
     CaptionProgressBar* ProgressBar1;
 
     // Handlers.
-    void PushButton1_Click();
-    void PushButton2_Click();
-    void PushButton3_Click();
-    void PushButton4_Click();
-    void PushButton5_Click();
-    void PushButton6_Click();
-    void PushButton8_Click();
     void PushButton9_Click();
     void PushButton17_Click();
     void Text5_Change();
 
+Q_SIGNALS:
+    // The window has closed: the program ends (every request already has).
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void Form_Load();
     void applySkin();
     void Form_QueryUnload();
-    void saveListSoon();
-    bool ListView1_Event(QEvent* event);
-    void RemoveSelectedNumber();
-    void LoadListFile(const QString& path);
-    void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
 
-    NumberListModel* m_model;
-    ListItems* m_items;
-    QTimer* m_saveTimer;
+    RequestBatch& m_batch;
+    AccountValues& m_values;
+    BusyState* m_busy;
     PointerFeedback* m_pointer;
+    NumberPanel* m_numbers = nullptr;
+    QPointer<Form2> m_account;
+    std::unique_ptr<SendRunWindow> m_runWindow;
 };

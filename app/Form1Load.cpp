@@ -1,4 +1,4 @@
-// The main window as a frame: its load sequence, pointer feedback and the end of the program.
+// The main window's load sequence and the end of the program.
 
 #include "Form1.h"
 
@@ -6,17 +6,13 @@
 #include "ErrorTrap.h"
 #include "Form2.h"
 #include "Main.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
+#include "NumberPanel.h"
+#include "RequestBatch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTimer>
-#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -46,12 +42,12 @@ void Form1::Form_Load()
     trap.step(106, [&cursorFile] { cursorFile = FileExists(HandCursorPath()); });
     if (cursorFile)
         trap.step(108, [this] { m_pointer->setHandCursor(LoadCursorFile(HandCursorPath())); });
-    trap.step(110, [] {
-        if (static_cast<int>(Random::uniform() * 100) + 1 == 7)
+    trap.step(110, [this] {
+        if (static_cast<int>(m_batch.pacing().uniform() * 100) + 1 == 7)
             Desktop::open(QUrl(QStringLiteral(QUORVANE_HOME_PAGE)));
     });
-    trap.step(128, [this] { ListView1->header()->resizeSection(0, TwipsToPixels(7000)); });
-    trap.step(132, [this] { RestoreNumberList(*m_items); });
+    trap.step(128, [this] { m_numbers->setUpColumn(); });
+    trap.step(132, [this] { m_numbers->RestoreNumberList(); });
 }
 
 void Form1::applySkin()
@@ -82,11 +78,7 @@ void Form1::applySkin()
 void Form1::Form_QueryUnload()
 {
     ErrorTrap trap(QStringLiteral("Form1.Form_QueryUnload"));
-    trap.step(100, [this] {
-        m_saveTimer->stop();
-        SaveNumberList(*m_items);
-    });
-    trap.step(102, [] { QCoreApplication::processEvents(); });
+    trap.step(100, [this] { m_numbers->SaveNumberList(); });
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -94,7 +86,8 @@ void Form1::closeEvent(QCloseEvent* event)
     Form_QueryUnload();
     // Form_Unload: the program ends at once, every window with it, even in the middle of a send.
     event->accept();
-    if (Form2* account = Form2::loaded())
-        account->hide();
-    Lifetime::endProgram();
+    if (m_account)
+        m_account->hide();
+    m_batch.shutDown(); // the running curl goes, no request starts after it, the working folder goes
+    Q_EMIT unloaded();
 }

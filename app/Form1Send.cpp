@@ -2,10 +2,13 @@
 
 #include "Form1.h"
 
+#include "AccountValues.h"
+#include "BusyState.h"
 #include "CaptionProgressBar.h"
 #include "Dialogs.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
+#include "RequestBatch.h"
 #include "SendRun.h"
 #include "SmsSegments.h"
 
@@ -17,8 +20,9 @@ namespace {
 class MainWindowRun final : public SendRunWindow
 {
 public:
-    explicit MainWindowRun(Form1& window)
+    MainWindowRun(Form1& window, BusyState& busy)
         : m_window(window)
+        , m_busy(busy)
     {
     }
 
@@ -27,21 +31,28 @@ public:
     QString messageText() const override { return m_window.Text5->message(); }
     void setProgressValue(double percent) override { m_window.ProgressBar1->setValue(qRound(percent)); }
     void setProgressCaption(const QString& caption) override { m_window.ProgressBar1->setCaption(caption); }
-    void setBusy(bool busy) override { m_window.setPointer(busy ? Pointer::Busy : Pointer::Default); }
+    void setBusy(bool busy) override { m_busy.setBusy(BusyState::Work::Sending, busy); }
     void showMessage(const QString& text) override { Dialogs::message(&m_window, text); }
 
 private:
     Form1& m_window;
+    BusyState& m_busy;
 };
 
 } // namespace
 
 void Form1::PushButton17_Click()
 {
-    MainWindowRun run(*this);
+    if (!m_runWindow)
+        m_runWindow = std::make_unique<MainWindowRun>(*this, *m_busy);
+    // The run is this window's child: it cannot outlive what it shows its progress in.
+    auto* run = new SendRun(m_batch, m_values, *m_runWindow, this);
+    connect(run, &SendRun::finished, run, &QObject::deleteLater);
     // A second press while a batch runs starts nothing; the beep says the press was not taken.
-    if (!SendRun(run))
+    if (!run->start()) {
+        delete run;
         QApplication::beep();
+    }
 }
 
 void Form1::Text5_Change()

@@ -1,44 +1,18 @@
 #include "CurlFunctions.h"
 
-#include "AccountValues.h"
+#include "AccountSource.h"
 #include "ErrorTrap.h"
 #include "Main.h"
 #include "PhoneText.h"
-#include "Platform.h"
+#include "RequestBatch.h"
+#include "RunAndWait.h"
+#include "StepSequence.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
-
-#include <memory>
 
 namespace {
 
 constexpr int RunLimit = 6;
-
-struct Batch
-{
-    QString curlPath;
-    QString replyFilePath;
-    QStringList curlArguments;
-    std::unique_ptr<QTemporaryDir> folder;
-};
-
-Batch& batch()
-{
-    static Batch state;
-    return state;
-}
-
-QString ResolveCurl()
-{
-    const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(QStringLiteral("curl"));
-}
 
 // A value inside double quotes in curl's config syntax.
 QString CurlConfigQuoted(const QString& value)
@@ -83,85 +57,78 @@ QString ApiBase()
 
 } // namespace
 
-void WriteWorkingFiles()
+ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* parent)
+    : QObject(parent)
+    , m_batch(batch)
+    , m_account(account)
+    , m_steps(new StepSequence(QStringLiteral("CurlFunctions.ReadCurl"), batch.pacing(), this))
+    , m_curl(new RunAndWait(batch, this))
 {
-    Batch& state = batch();
-    // Until the folder exists no request may run: curl would send the message and then fail to
-    // keep the reply, and the retries would send it again.
-    state.curlPath.clear();
-    state.replyFilePath.clear();
-    state.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX"));
-    if (!state.folder->isValid()) {
-        const QString reason = state.folder->errorString();
-        state.folder.reset();
-        throw RuntimeError(reason + QStringLiteral(": ") + QDir::toNativeSeparators(QDir::tempPath()));
-    }
-    state.curlPath = ResolveCurl();
-    state.replyFilePath = state.folder->filePath(QStringLiteral("message.txt"));
-}
-
-QString ReadCurl(const QString& recipient, const QString& message)
-{
-    Batch& state = batch();
-    ErrorTrap trap(QStringLiteral("CurlFunctions.ReadCurl"));
-    QString sid;
-    QString address;
-    QByteArray credentials;
-    bool argumentsFormed = false;
-    QString result;
-
-    trap.step(100, [&] { DeleteFileSilently(state.replyFilePath); });
-    trap.step(102, [&] {
-        sid = TrimSpaces(AccountValues::read(AccountField::Sid));
-        address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
+    StepSequence& steps = *m_steps;
+    steps.step(100, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
+    steps.step(102, [this] {
+        const QString sid = TrimSpaces(m_account.accountSid());
+        m_address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
             + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages.json");
     });
-    trap.step(104, [&] {
-        const QString from = NormalizeNumber(TrimSpaces(AccountValues::read(AccountField::SendingNumber)));
-        const QString user = sid + u':' + TrimSpaces(AccountValues::read(AccountField::Token));
+    steps.step(104, [this] {
+        const QString from = NormalizeNumber(TrimSpaces(m_account.sendingNumber()));
+        const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
         // The credentials travel on curl's standard input, never in its argument list, which
         // every local user can read.
-        credentials = (QStringLiteral("user = ") + CurlConfigQuoted(user) + u'\n').toUtf8();
+        m_credentials = (QStringLiteral("user = ") + CurlConfigQuoted(user) + u'\n').toUtf8();
         // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is
         // sent, how the server is trusted, or whether the provider's reply is kept.
-        state.curlArguments = QStringList { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST"), address,
+        m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST"), m_address,
             QStringLiteral("--data-urlencode"), QStringLiteral("From=") + from, QStringLiteral("--data-urlencode"),
-            QStringLiteral("To=") + recipient, QStringLiteral("--data-urlencode"), QStringLiteral("Body=") + message,
-            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), state.replyFilePath };
-        argumentsFormed = true;
+            QStringLiteral("To=") + m_recipient, QStringLiteral("--data-urlencode"),
+            QStringLiteral("Body=") + m_message, QStringLiteral("--config"), QStringLiteral("-"),
+            QStringLiteral("--output"), m_batch.replyFilePath() });
+        m_argumentsFormed = true;
     });
-
     // A request whose arguments could not be formed is not sent at all (the previous request's
     // arguments would reach the previous recipient): it ends as "Could not connect".
-    int runs = 0;
-    bool replied = false;
-    while (argumentsFormed && runs < RunLimit && !replied && !Lifetime::ending()) {
-        trap.step(110, [&] { RunAndWait(state.curlPath, state.curlArguments, 0, credentials); });
-        trap.step(112, [&] {
-            replied = FileExists(state.replyFilePath);
-            if (!replied) {
-                PauseSeconds(1);
-                ++runs;
-            }
-        });
-    }
-
-    if (replied) {
-        QString reply;
-        trap.step(122, [&] { reply = ReadWholeFile(state.replyFilePath); });
-        trap.step(124, [&] { result = FlattenReply(reply); });
-        trap.step(128, [&] { DeleteFileSilently(state.replyFilePath); });
-    } else {
-        result = QStringLiteral("Could not connect");
-    }
-    return result;
+    const int runCurl = steps.waitingStep(110, [this] {
+        if (m_argumentsFormed)
+            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), 0, m_credentials);
+        else
+            m_steps->resume();
+    });
+    steps.step(112, [this] { m_replied = m_argumentsFormed && FileExists(m_batch.replyFilePath()); });
+    steps.waitingStep(114, [this] { m_steps->PauseSeconds(m_replied || !m_argumentsFormed ? 0 : 1); });
+    steps.step(116, [this] {
+        if (!m_replied)
+            ++m_runs;
+    });
+    steps.step(118, [this, runCurl] {
+        if (m_argumentsFormed && !m_replied && m_runs < RunLimit)
+            m_steps->jumpTo(runCurl);
+    });
+    steps.step(122, [this] {
+        if (m_replied)
+            m_reply = ReadWholeFile(m_batch.replyFilePath());
+    });
+    steps.step(124, [this] { m_result = m_replied ? FlattenReply(m_reply) : QStringLiteral("Could not connect"); });
+    steps.step(128, [this] {
+        if (m_replied)
+            DeleteFileSilently(m_batch.replyFilePath());
+    });
+    connect(m_curl, &RunAndWait::finished, m_steps, &StepSequence::resume);
+    connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_result); });
+    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
 
-void DeleteWorkingFiles()
+void ReadCurl::start(const QString& recipient, const QString& message)
 {
-    Batch& state = batch();
-    DeleteFileSilently(state.replyFilePath);
-    state.folder.reset(); // removes the folder and anything left in it
+    m_recipient = recipient;
+    m_message = message;
+    m_address.clear();
+    m_argumentsFormed = false;
+    m_replied = false;
+    m_runs = 0;
+    m_reply.clear();
+    m_result.clear();
+    m_steps->start();
 }
 
 QString FlattenReply(const QString& reply)
@@ -172,24 +139,4 @@ QString FlattenReply(const QString& reply)
     flat.replace(u'\r', u' ');
     flat.replace(u'\n', u' ');
     return flat;
-}
-
-QString CurlPath()
-{
-    return batch().curlPath;
-}
-
-QString WorkingFolder()
-{
-    return batch().folder ? batch().folder->path() : QString();
-}
-
-QString ReplyFilePath()
-{
-    return batch().replyFilePath;
-}
-
-QStringList CurlArguments()
-{
-    return batch().curlArguments;
 }

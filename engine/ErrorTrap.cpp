@@ -1,11 +1,8 @@
 #include "ErrorTrap.h"
 
 namespace {
-ErrorReport::Sink& sink()
-{
-    static ErrorReport::Sink current;
-    return current;
-}
+// The one place reports go: the application installs the "Application Error" box, tests a recorder.
+ErrorReport::Sink sink;
 } // namespace
 
 RuntimeError::RuntimeError(const QString& description)
@@ -16,7 +13,7 @@ RuntimeError::RuntimeError(const QString& description)
 
 void ErrorReport::setSink(Sink newSink)
 {
-    sink() = std::move(newSink);
+    sink = std::move(newSink);
 }
 
 QString ErrorReport::text(const QString& description, const QString& location, int line)
@@ -28,6 +25,6 @@ QString ErrorReport::text(const QString& description, const QString& location, i
 
 void ErrorTrap::report(const QString& description, int line) const
 {
-    if (sink())
-        sink()(ErrorReport::text(description, m_location, line));
+    if (sink)
+        sink(ErrorReport::text(description, m_location, line));
 }

@@ -17,8 +17,10 @@ void ApplyProcessSettings(QProcess& process, int windowStyle);
 // The file name of the curl executable.
 QString CurlExecutableName();
 
-// The per-user settings store, opened at the application level ("Veldmark").
-std::unique_ptr<QSettings> OpenSettingsStore();
+// The per-user settings store, opened at the application level ("Veldmark"). Where settings are
+// files, the number list is a file of its own; elsewhere both parts are the same store.
+enum class SettingsPart { Account, NumberList };
+std::unique_ptr<QSettings> OpenSettingsStore(SettingsPart part);
 // Makes sure the store's file, holding the Auth Token, can never be read by others.
 void ProtectSettingsStore(const QString& location);
 

@@ -19,10 +19,10 @@ QString Platform::CurlExecutableName()
     return QStringLiteral("curl");
 }
 
-std::unique_ptr<QSettings> Platform::OpenSettingsStore()
+std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart part)
 {
-    return std::make_unique<QSettings>(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veldmark"), QStringLiteral("Quorvane"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veldmark"),
+        part == SettingsPart::NumberList ? QStringLiteral("Quorvane Numbers") : QStringLiteral("Quorvane"));
 }
 
 void Platform::ProtectSettingsStore(const QString& location)

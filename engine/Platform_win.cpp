@@ -23,7 +23,7 @@ QString Platform::CurlExecutableName()
     return QStringLiteral("curl.exe");
 }
 
-std::unique_ptr<QSettings> Platform::OpenSettingsStore()
+std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart)
 {
     // Every version of the program on Windows keeps its values under this key, so they carry over.
     return std::make_unique<QSettings>(

@@ -1,79 +1,85 @@
 #include "SendRun.h"
 
 #include "CurlFunctions.h"
-#include "ErrorTrap.h"
 #include "Main.h"
 #include "PhoneText.h"
+#include "RequestBatch.h"
+#include "StepSequence.h"
 
-#include <QCoreApplication>
-
-namespace {
-bool& batchRunning()
+SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
+    : QObject(parent)
+    , m_batch(batch)
+    , m_window(window)
+    , m_steps(new StepSequence(QStringLiteral("Form1.PushButton17_Click"), batch.pacing(), this))
+    , m_request(new ReadCurl(batch, account, this))
 {
-    static bool running = false;
-    return running;
+    StepSequence& steps = *m_steps;
+        steps.step(100, [this] { m_emptyList = m_window.entryCount() == 0; });
+    steps.step(146, [this] {
+        if (m_emptyList) {
+            m_steps->skipToEnd(); // nothing else happens
+            m_window.showMessage(QStringLiteral("No phone numbers."));
+        }
+    });
+    steps.step(102, [this] { m_failures.clear(); });
+    steps.step(104, [this] { m_batch.WriteWorkingFiles(); });
+    steps.step(106, [this] {
+        m_endPosition = m_window.entryCount();
+        m_position = 1;
+    });
+    const int nextEntry = steps.step(108, [this] {
+        m_entryRead = false;
+        m_entry = m_window.entryText(m_position);
+        m_entryRead = true;
+    });
+    steps.step(110, [this] {
+        if (!m_entryRead) // never send an entry that could not be read, nor the previous one again
+            m_steps->jumpTo(m_afterEntry);
+        else
+            m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
+    });
+    steps.step(112, [this] { m_window.setProgressCaption(QStringLiteral("Processing: ") + FileNamePart(m_entry)); });
+    steps.yieldStep(114);
+    steps.step(116, [this] { m_window.setBusy(true); });
+    steps.waitingStep(118, [this] {
+        m_reply.clear();
+        m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
+    });
+    steps.step(120, [this] { m_reason = Undelivered(m_reply); });
+    steps.step(124, [this] {
+        if (!m_reason.isEmpty())
+            m_failures += QStringLiteral("\r\n") + m_entry + QStringLiteral(", ") + m_reason;
+    });
+    steps.waitingStep(126, [this] { m_steps->PauseSeconds(RandomPauseSeconds(m_batch.pacing())); });
+    steps.yieldStep(128);
+    m_afterEntry = steps.step(130, [this, nextEntry] {
+        if (++m_position <= m_endPosition)
+            m_steps->jumpTo(nextEntry);
+    });
+    steps.step(132, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(134, [this] { m_window.setBusy(false); });
+    steps.step(136, [this] { m_window.setProgressValue(0); });
+    steps.step(138, [this] { m_window.setProgressCaption(QStringLiteral("Progress Bar")); });
+    steps.step(140, [this] {
+        if (!TrimSpaces(m_failures).isEmpty())
+            m_failures = QStringLiteral("\r\nMessage was not sent to the following:") + m_failures;
+    });
+    steps.step(144, [this] { m_window.showMessage(QStringLiteral("Done.\r") + m_failures); });
+    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
+        m_reply = reply;
+        m_steps->resume();
+    });
+    connect(m_steps, &StepSequence::finished, this, [this] {
+        m_batch.end();
+        Q_EMIT finished();
+    });
+    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
-} // namespace
 
-BatchGuard::BatchGuard()
-    : m_acquired(!batchRunning())
+bool SendRun::start()
 {
-    batchRunning() = true;
-}
-
-BatchGuard::~BatchGuard()
-{
-    if (m_acquired)
-        batchRunning() = false;
-}
-
-bool BatchGuard::running()
-{
-    return batchRunning();
-}
-
-bool SendRun(SendRunWindow& window)
-{
-    BatchGuard batch;
-    if (!batch.acquired())
+    if (!m_batch.begin())
         return false;
-
-    ErrorTrap trap(QStringLiteral("Form1.PushButton17_Click"));
-    if (window.entryCount() == 0) {
-        trap.step(146, [&] { window.showMessage(QStringLiteral("No phone numbers.")); });
-        return true;
-    }
-    QString failures;
-    trap.step(104, [] { WriteWorkingFiles(); });
-    const int endPosition = window.entryCount();
-    for (int position = 1; position <= endPosition && !Lifetime::ending(); ++position) {
-        QString entry;
-        bool read = false;
-        trap.step(108, [&] {
-            entry = window.entryText(position);
-            read = true;
-        });
-        if (!read)
-            continue; // never send an entry that could not be read, nor the previous one again
-        trap.step(110, [&] { window.setProgressValue(double(position) / window.entryCount() * 100); });
-        trap.step(112, [&] { window.setProgressCaption(QStringLiteral("Processing: ") + FileNamePart(entry)); });
-        trap.step(114, [] { QCoreApplication::processEvents(); });
-        trap.step(116, [&] { window.setBusy(true); });
-        QString reply;
-        trap.step(118, [&] { reply = ReadCurl(NormalizeNumber(TrimSpaces(entry)), window.messageText()); });
-        QString reason;
-        trap.step(120, [&] { reason = Undelivered(reply); });
-        if (!reason.isEmpty())
-            trap.step(124, [&] { failures += QStringLiteral("\r\n") + entry + QStringLiteral(", ") + reason; });
-        trap.step(126, [] { PauseSeconds(RandomPauseSeconds()); });
-        trap.step(128, [] { QCoreApplication::processEvents(); });
-    }
-    trap.step(132, [] { DeleteWorkingFiles(); });
-    trap.step(134, [&] { window.setBusy(false); });
-    trap.step(136, [&] { window.setProgressValue(0); });
-    trap.step(138, [&] { window.setProgressCaption(QStringLiteral("Progress Bar")); });
-    if (!TrimSpaces(failures).isEmpty())
-        failures = QStringLiteral("\r\nMessage was not sent to the following:") + failures;
-    trap.step(144, [&] { window.showMessage(QStringLiteral("Done.\r") + failures); });
+    m_steps->start();
     return true;
 }

@@ -2,7 +2,13 @@
 
 // The send run: the message to every number of the list, one request each, then one report.
 
+#include <QObject>
 #include <QString>
+
+class AccountSource;
+class ReadCurl;
+class RequestBatch;
+class StepSequence;
 
 // What the run needs from the window that starts it.
 class SendRunWindow
@@ -21,22 +27,35 @@ public:
     virtual void showMessage(const QString& text) = 0;
 };
 
-// Runs the whole send inside the caller's handler, letting window events run between steps.
-// Returns false without doing anything when another batch of requests is under way.
-bool SendRun(SendRunWindow& window);
-
-// Only one batch of requests at a time: they share the working files.
-class BatchGuard
+// One press of "Send Message", step by step on the event loop. The window must outlive the run
+// (make the run its child); closing the program stops it where it is.
+class SendRun : public QObject
 {
-public:
-    BatchGuard();
-    ~BatchGuard();
-    BatchGuard(const BatchGuard&) = delete;
-    BatchGuard& operator=(const BatchGuard&) = delete;
+    Q_OBJECT
 
-    bool acquired() const { return m_acquired; }
-    static bool running();
+public:
+    SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
+
+    // Starts the run and returns at once; false, doing nothing, when another batch of requests
+    // is under way.
+    bool start();
+
+Q_SIGNALS:
+    // After the final report, also after an empty list's message.
+    void finished();
 
 private:
-    bool m_acquired;
+    RequestBatch& m_batch;
+    SendRunWindow& m_window;
+    StepSequence* m_steps;
+    ReadCurl* m_request;
+    bool m_emptyList = false;
+    QString m_failures;
+    int m_position = 0;
+    int m_endPosition = 0;
+    int m_afterEntry = 0; // the step that moves on to the next entry
+    bool m_entryRead = false;
+    QString m_entry;
+    QString m_reply;
+    QString m_reason;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 // The per-user settings store: application "Veldmark", section "Quorvane". Values are text,
-// written whole; a missing key reads as the default the reader gives.
+// written whole; a missing key reads as the default the reader gives. Where the platform keeps
+// settings in files, the number list has a file of its own, so that a keystroke in the account
+// window never rewrites a list of 100,000 numbers.
 
 #include <QString>
 
@@ -17,4 +19,6 @@ namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
 // Writes the value and flushes it to disk at once; false when the store could not be written.
 bool write(const QString& key, const QString& value);
+// A list kept where earlier versions kept it, beside the account values, moves to its own place.
+void moveNumberList();
 } // namespace SettingsStore

@@ -15,6 +15,7 @@ QString JoinNumberList(const QStringList& texts)
 
 void RestoreNumberList(ListItems& items)
 {
+    SettingsStore::moveNumberList();
     const QString stored = SettingsStore::read(SettingsKeys::PhoneNumbers);
     if (stored.isEmpty())
         return;

@@ -1,12 +1,11 @@
 #include "ErrorTrap.h"
 #include "Main.h"
+#include "Pacing.h"
 #include "TestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class FilesTest : public QObject
 {
@@ -137,58 +136,21 @@ private Q_SLOTS:
     {
         QFETCH(double, draw);
         QFETCH(int, seconds);
-        Random::setSource([draw] { return draw; });
-        QCOMPARE(RandomPauseSeconds(), seconds);
-        Random::setSource({});
+        Pacing pacing;
+        pacing.setRandomSource([draw] { return draw; });
+        QCOMPARE(RandomPauseSeconds(pacing), seconds);
     }
 
     void randomPauseSecondsYieldsOnlyThreeToSix()
     {
+        Pacing pacing;
         QSet<int> seen;
         for (int i = 0; i < 2000; ++i) {
-            const int seconds = RandomPauseSeconds();
+            const int seconds = RandomPauseSeconds(pacing);
             QVERIFY2(seconds >= 3 && seconds <= 6, qPrintable(QString::number(seconds)));
             seen.insert(seconds);
         }
         QCOMPARE(seen.size(), 4);
-    }
-
-    void pauseOfZeroOrLessReturnsWithoutProcessingEvents()
-    {
-        bool fired = false;
-        QTimer::singleShot(0, this, [&fired] { fired = true; });
-        PauseSeconds(0);
-        PauseSeconds(-1);
-        QVERIFY(!fired);
-        QTest::qWait(1);
-    }
-
-    void pauseWaitsAtLeastItsLengthWhileEventsRun()
-    {
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        ticker.start(20);
-        QElapsedTimer clock;
-        clock.start();
-        PauseSeconds(0.3);
-        QVERIFY(clock.elapsed() >= 300);
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
-    }
-
-    void pauseHookShortensTheWait()
-    {
-        QList<double> asked;
-        Clock::setPauseHook([&asked](double seconds) {
-            asked.append(seconds);
-            return 0.01;
-        });
-        QElapsedTimer clock;
-        clock.start();
-        PauseSeconds(5);
-        Clock::setPauseHook({});
-        QCOMPARE(asked, QList<double> { 5.0 });
-        QVERIFY(clock.elapsed() < 4000);
     }
 };
 

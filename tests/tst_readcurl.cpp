@@ -1,9 +1,11 @@
 #include "AccountValues.h"
+#include "Await.h"
 #include "CurlFunctions.h"
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
 #include "Main.h"
 #include "PhoneText.h"
+#include "RequestBatch.h"
 #include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
@@ -30,21 +32,38 @@ class ReadCurlTest : public QObject
 private:
     std::unique_ptr<FakeProvider> m_provider;
     std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<RequestBatch> m_batch;
+    std::unique_ptr<AccountValues> m_values;
     QStringList m_captions;
     QStringList m_reports;
     ShortPauses m_pauses;
 
-    static void storeAccount(const QString& sid, const QString& token, const QString& from)
+    void storeAccount(const QString& sid, const QString& token, const QString& from)
     {
-        AccountValues::store(AccountField::Sid, sid);
-        AccountValues::store(AccountField::Token, token);
-        AccountValues::store(AccountField::SendingNumber, from);
+        m_values->setValue(AccountField::Sid, sid);
+        m_values->setValue(AccountField::Token, token);
+        m_values->setValue(AccountField::SendingNumber, from);
     }
+    // One request, waited for here in the test.
+    QString ReadCurlAndWait(const QString& recipient, const QString& message)
+    {
+        ReadCurl request(*m_batch, *m_values);
+        QSignalSpy finished(&request, &ReadCurl::finished);
+        request.start(recipient, message);
+        if (finished.isEmpty())
+            [&] { QVERIFY(finished.wait(60000)); }();
+        return finished.value(0).value(0).toString();
+    }
+    void WriteWorkingFiles() { m_batch->WriteWorkingFiles(); }
+    void DeleteWorkingFiles() { m_batch->DeleteWorkingFiles(); }
+    QString WorkingFolder() const { return m_batch->workingFolder(); }
+    QString ReplyFilePath() const { return m_batch->replyFilePath(); }
+    QStringList CurlArguments() const { return m_batch->curlArguments(); }
     int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
     QString sendOne(const QString& recipient, const QString& message)
     {
         WriteWorkingFiles();
-        const QString reply = ReadCurl(recipient, message);
+        const QString reply = ReadCurlAndWait(recipient, message);
         DeleteWorkingFiles();
         return reply;
     }
@@ -54,7 +73,6 @@ private Q_SLOTS:
     {
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(Sid, Token);
-        Progress::setCaptionSink([this](const QString& caption) { m_captions.append(caption); });
         ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
     }
 
@@ -64,13 +82,19 @@ private Q_SLOTS:
         m_provider->useAsApiBase();
         m_provider->setResponder({});
         StoreTestAccount();
+        m_batch = std::make_unique<RequestBatch>();
+        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+            [this](const QString& caption) { m_captions.append(caption); });
+        m_pauses.attach(m_batch->pacing());
+        m_values = std::make_unique<AccountValues>();
         m_captions.clear();
         m_reports.clear();
-        m_pauses.asked.clear();
     }
 
     void cleanup()
     {
+        m_values.reset();
+        m_batch.reset();
         QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
         m_environment.reset();
     }
@@ -80,7 +104,7 @@ private Q_SLOTS:
         const int before = int(m_provider->requests().size());
         WriteWorkingFiles();
         QCOMPARE(QFileInfo(WorkingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
-        const QString reply = ReadCurl(Recipient, QStringLiteral("Hello"));
+        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hello"));
         QVERIFY(!QFile::exists(ReplyFilePath())); // read and deleted within the batch
         const QStringList arguments = CurlArguments();
         DeleteWorkingFiles();
@@ -237,7 +261,7 @@ private Q_SLOTS:
         WriteWorkingFiles();
         // A reply left by an earlier, interrupted request is never read.
         WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
-        const QString reply = ReadCurl(Recipient, QStringLiteral("Hi"));
+        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
         QCOMPARE(reply, QStringLiteral("Could not connect"));
         QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
@@ -249,8 +273,8 @@ private Q_SLOTS:
     {
         WriteWorkingFiles();
         const QString folder = WorkingFolder();
-        QCOMPARE(Undelivered(ReadCurl(Recipient, QStringLiteral("one"))), QString());
-        QCOMPARE(Undelivered(ReadCurl(QStringLiteral("+15005550001"), QStringLiteral("two"))).left(11),
+        QCOMPARE(Undelivered(ReadCurlAndWait(Recipient, QStringLiteral("one"))), QString());
+        QCOMPARE(Undelivered(ReadCurlAndWait(QStringLiteral("+15005550001"), QStringLiteral("two"))).left(11),
             QStringLiteral("Error 21211"));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
         DeleteWorkingFiles();
@@ -276,8 +300,8 @@ private Q_SLOTS:
         QFile(blocker).open(QIODevice::WriteOnly);
         qputenv("TMPDIR", QFile::encodeName(blocker));
         const int before = int(m_provider->requests().size());
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, WriteWorkingFiles());
-        QCOMPARE(ReadCurl(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->WriteWorkingFiles());
+        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
         DeleteWorkingFiles();
         QCOMPARE(m_provider->requests().size(), before);
         QFile::remove(blocker);
@@ -292,7 +316,7 @@ private Q_SLOTS:
             QDir().mkpath(replyFile);
             return m_provider->providerReply(request);
         });
-        const QString reply = ReadCurl(Recipient, QStringLiteral("Hi"));
+        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
         QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
         QCOMPARE(m_reports.size(), 1);

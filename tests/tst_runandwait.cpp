@@ -1,59 +1,82 @@
-#include "Main.h"
+#include "Await.h"
+#include "RequestBatch.h"
+#include "RunAndWait.h"
 #include "TestEnvironment.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class RunAndWaitTest : public QObject
 {
     Q_OBJECT
 
 private:
+    std::unique_ptr<RequestBatch> m_batch;
     QStringList m_captions;
+
+    // Runs the program and waits for its end here, in the test.
+    int run(const QString& program, const QStringList& arguments, int style = 6, const QByteArray& input = {})
+    {
+        RunAndWait child(*m_batch);
+        QSignalSpy finished(&child, &RunAndWait::finished);
+        child.start(program, arguments, style, input);
+        if (finished.isEmpty())
+            [&] { QVERIFY(finished.wait(20000)); }();
+        return finished.value(0).value(0).toInt();
+    }
 
 private Q_SLOTS:
     void init()
     {
+        m_batch = std::make_unique<RequestBatch>();
         m_captions.clear();
-        Progress::setCaptionSink([this](const QString& caption) { m_captions.append(caption); });
+        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+            [this](const QString& caption) { m_captions.append(caption); });
     }
-    void cleanup() { Progress::setCaptionSink({}); }
+    void cleanup() { m_batch.reset(); }
 
     void captionsCountPollsAndEndWithProgressBar()
     {
-        QCOMPARE(RunAndWait(QStringLiteral("sleep"), { QStringLiteral("0.45") }, 0), 0);
+        QCOMPARE(run(QStringLiteral("sleep"), { QStringLiteral("0.45") }, 0), 0);
         QVERIFY2(m_captions.size() >= 3, qPrintable(m_captions.join(u'|')));
         for (int i = 0; i < m_captions.size() - 1; ++i)
             QCOMPARE(m_captions.at(i), QStringLiteral("Please wait.. ") + QString::number(i + 1));
         QCOMPARE(m_captions.last(), QStringLiteral("Progress Bar"));
 
         m_captions.clear();
-        RunAndWait(QStringLiteral("true"), {});
-        QCOMPARE(m_captions.first(), QStringLiteral("Please wait.. 1")); // every call counts from 1
+        run(QStringLiteral("true"), {});
+        QCOMPARE(m_captions.first(), QStringLiteral("Please wait.. 1")); // every run counts from 1
         QCOMPARE(m_captions.last(), QStringLiteral("Progress Bar"));
     }
 
-    void eventsRunWhileTheChildRuns()
+    void startReturnsAtOnceAndEventsRunWhileTheChildRuns()
     {
         int ticks = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(10);
-        RunAndWait(QStringLiteral("sleep"), { QStringLiteral("0.3") });
+        RunAndWait child(*m_batch);
+        QSignalSpy finished(&child, &RunAndWait::finished);
+        child.start(QStringLiteral("sleep"), { QStringLiteral("0.3") });
+        QVERIFY(finished.isEmpty());
+        QVERIFY(child.isRunning());
+        QVERIFY(finished.wait(20000));
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
     }
 
     void returnsTheExitCode()
     {
-        QCOMPARE(RunAndWait(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("exit 7") }), 7);
+        QCOMPARE(run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("exit 7") }), 7);
     }
 
     void aProgramThatCannotStartReturnsNegativeAndLeavesTheCaption()
     {
-        QCOMPARE(RunAndWait(QStringLiteral("/nonexistent/curl"), {}), RunStartFailure);
+        QCOMPARE(run(QStringLiteral("/nonexistent/curl"), {}), RunStartFailure);
         QVERIFY(RunStartFailure < 0);
-        QCOMPARE(RunAndWait(QString(), {}), RunStartFailure);
+        QCOMPARE(run(QString(), {}), RunStartFailure);
         QVERIFY(m_captions.isEmpty());
     }
 
@@ -63,8 +86,9 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("out"));
         const QString awkward = QStringLiteral("a \"quoted\" $HOME `id` & ; | \\ %PATH%\r\nline two \u00FC\U0001F600");
         const QString script = QStringLiteral("printf '%s' \"$1\" > \"$2\"; cat > \"$2.in\"");
-        QCOMPARE(RunAndWait(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out },
-                     0, "secret on stdin\n"),
+        QCOMPARE(
+            run(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out }, 0,
+                "secret on stdin\n"),
             0);
         QFile argument(out);
         QVERIFY(argument.open(QIODevice::ReadOnly));
@@ -78,8 +102,20 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("reply"));
-        RunAndWait(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo x > \"$0\""), out });
+        run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo x > \"$0\""), out });
         QCOMPARE(QFile::permissions(out) & OthersAndGroup, QFileDevice::Permissions());
+    }
+
+    void theEndOfTheProgramKillsTheChildAndStartsNoOther()
+    {
+        RunAndWait child(*m_batch);
+        QSignalSpy finished(&child, &RunAndWait::finished);
+        child.start(QStringLiteral("sleep"), { QStringLiteral("30") });
+        QTRY_VERIFY(child.isRunning());
+        m_batch->shutDown();
+        QVERIFY(!child.isRunning()); // killed and reaped before the shutdown returned
+        QVERIFY(finished.isEmpty()); // nobody waits for a run of a program that has ended
+        QCOMPARE(run(QStringLiteral("true"), {}), RunStartFailure);
     }
 
     void windowStyleIsSettled_data()

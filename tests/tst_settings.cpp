@@ -18,11 +18,7 @@ private:
 
 private Q_SLOTS:
     void init() { m_environment = std::make_unique<TestEnvironment>(); }
-    void cleanup()
-    {
-        AccountValues::setWorkingCopy({});
-        m_environment.reset();
-    }
+    void cleanup() { m_environment.reset(); }
 
     void anAbsentStoreReadsAsDefaultsAndIsNotCreatedByReading()
     {
@@ -87,18 +83,51 @@ private Q_SLOTS:
     {
         QFETCH(AccountField, field);
         QFETCH(QString, key);
-        QCOMPARE(AccountValues::read(field), QString());
-        QVERIFY(AccountValues::store(field, QStringLiteral(" value of ") + key + u' '));
+        AccountValues values;
+        QCOMPARE(values.value(field), QString());
+        QVERIFY(values.setValue(field, QStringLiteral(" value of ") + key + u' '));
         QCOMPARE(SettingsStore::read(key), QStringLiteral(" value of ") + key + u' ');
-        QCOMPARE(AccountValues::read(field), QStringLiteral(" value of ") + key + u' '); // untrimmed
+        QCOMPARE(values.value(field), QStringLiteral(" value of ") + key + u' '); // untrimmed
+        QCOMPARE(AccountValues().value(field), QStringLiteral(" value of ") + key + u' '); // the next start
     }
 
-    void theWorkingCopyIsWhatReadersSee()
+    void aValueThatCouldNotBeStoredIsStillWhatReadersSee()
     {
-        AccountValues::store(AccountField::Sid, QStringLiteral("stored"));
-        AccountValues::setWorkingCopy(
-            [](AccountField field) { return field == AccountField::Sid ? QStringLiteral("typed") : QString(); });
-        QCOMPARE(AccountValues::read(AccountField::Sid), QStringLiteral("typed"));
+        AccountValues values;
+        QFile blocker(m_environment->configFolder() + QStringLiteral("/Veldmark"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!values.setValue(AccountField::Token, QStringLiteral("typed")));
+        QCOMPARE(values.authToken(), QStringLiteral("typed"));
+    }
+
+    void theListHasAFileOfItsOwn()
+    {
+        QVERIFY(SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15550100101;+15550100102")));
+        QVERIFY(SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC1")));
+        QSettings account(m_environment->settingsFile(), QSettings::IniFormat);
+        QVERIFY(!account.contains(QStringLiteral("Quorvane/Phone Numbers")));
+        QCOMPARE(account.value(QStringLiteral("Quorvane/SID")).toString(), QStringLiteral("AC1"));
+        QSettings list(m_environment->listFile(), QSettings::IniFormat);
+        QCOMPARE(list.value(QStringLiteral("Quorvane/Phone Numbers")).toString(),
+            QStringLiteral("+15550100101;+15550100102"));
+        QCOMPARE(QFileInfo(m_environment->listFile()).permissions() & OthersAndGroup, QFileDevice::Permissions());
+    }
+
+    void aListKeptBesideTheAccountValuesMovesToItsOwnFile()
+    {
+        {
+            QSettings earlier(m_environment->settingsFile(), QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("Quorvane/Phone Numbers"), QStringLiteral("+15550100101;+15550100102"));
+            earlier.setValue(QStringLiteral("Quorvane/Token"), QStringLiteral("secret"));
+        }
+        SettingsStore::moveNumberList();
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15550100101;+15550100102"));
+        QSettings earlier(m_environment->settingsFile(), QSettings::IniFormat);
+        QVERIFY(!earlier.contains(QStringLiteral("Quorvane/Phone Numbers")));
+        QCOMPARE(earlier.value(QStringLiteral("Quorvane/Token")).toString(), QStringLiteral("secret"));
+        SettingsStore::moveNumberList(); // nothing left to move: nothing changes
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15550100101;+15550100102"));
     }
 };
 

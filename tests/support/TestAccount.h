@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountValues.h"
+#include "SettingsStore.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ inline const QString TestToken = QStringLiteral("a0b1c2d3e4f5061728394a5b6c7d8e9
 // Stores the account values a request reads, the test credentials' sending number by default.
 inline void StoreTestAccount(const QString& token = TestToken, const QString& from = QStringLiteral("+15005550006"))
 {
-    AccountValues::store(AccountField::Sid, TestSid);
-    AccountValues::store(AccountField::Token, token);
-    AccountValues::store(AccountField::SendingNumber, from);
+    SettingsStore::write(SettingsKeys::Sid, TestSid);
+    SettingsStore::write(SettingsKeys::Token, token);
+    SettingsStore::write(SettingsKeys::SendingNumber, from);
 }

@@ -36,6 +36,11 @@ QString TestEnvironment::settingsFile() const
     return configFolder() + QStringLiteral("/Veldmark/Quorvane.conf");
 }
 
+QString TestEnvironment::listFile() const
+{
+    return configFolder() + QStringLiteral("/Veldmark/Quorvane Numbers.conf");
+}
+
 QStringList TestEnvironment::leftInTemp() const
 {
     QStringList left;

@@ -24,6 +24,7 @@ public:
     QString configFolder() const { return m_root.filePath(QStringLiteral("config")); }
     QString tempFolder() const { return m_root.filePath(QStringLiteral("temp")); }
     QString settingsFile() const;
+    QString listFile() const;
     // Everything the program left in its temporary folder, relative paths.
     QStringList leftInTemp() const;
 

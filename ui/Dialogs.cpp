@@ -1,7 +1,6 @@
 #include "Dialogs.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
 #include "Platform.h"
 
 #include <QApplication>
@@ -50,23 +49,20 @@ public:
     }
 };
 
-DialogSeam*& seam()
-{
-    static DialogSeam* current = nullptr;
-    return current;
-}
+// Set by tests only: the user's answers, scripted.
+DialogSeam* seam = nullptr;
 
 DialogSeam& active()
 {
-    static RealDialogs real;
-    return seam() ? *seam() : real;
+    static RealDialogs real; // holds no state
+    return seam ? *seam : real;
 }
 
 } // namespace
 
 void Dialogs::setSeam(DialogSeam* newSeam)
 {
-    seam() = newSeam;
+    seam = newSeam;
 }
 
 QString Dialogs::applicationTitle()
@@ -77,22 +73,16 @@ QString Dialogs::applicationTitle()
 DialogAnswer Dialogs::message(
     QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon, const QString& caption)
 {
-    if (Lifetime::ending())
-        return buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
     return active().message(parent, MessageRequest { text, caption, buttons, icon });
 }
 
 QString Dialogs::input(QWidget* parent, const QString& prompt, const QString& caption)
 {
-    if (Lifetime::ending())
-        return QString();
     return active().input(parent, InputRequest { prompt, caption });
 }
 
 QStringList Dialogs::openFiles(QWidget* parent, const FileRequest& request)
 {
-    if (Lifetime::ending())
-        return QStringList();
     return active().openFiles(parent, request);
 }
 

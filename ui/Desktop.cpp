@@ -3,22 +3,19 @@
 #include <QDesktopServices>
 
 namespace {
-std::function<void(const QUrl&)>& opener()
-{
-    static std::function<void(const QUrl&)> current;
-    return current;
-}
+// Set by tests only; the desktop's own handler otherwise.
+std::function<void(const QUrl&)> opener;
 } // namespace
 
 void Desktop::open(const QUrl& target)
 {
-    if (opener())
-        opener()(target);
+    if (opener)
+        opener(target);
     else
         QDesktopServices::openUrl(target);
 }
 
 void Desktop::setOpener(std::function<void(const QUrl&)> newOpener)
 {
-    opener() = std::move(newOpener);
+    opener = std::move(newOpener);
 }

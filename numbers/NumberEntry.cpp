@@ -1,7 +1,8 @@
-// The main window's ways of putting numbers into the list and taking them out again.
+// The number panel's ways of putting numbers into the list and taking them out again.
 
-#include "Form1.h"
+#include "NumberPanel.h"
 
+#include "BusyState.h"
 #include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "ListFile.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr qint64 ImportChunkBytes = 1 << 20;
 }
 
-void Form1::PushButton6_Click()
+void NumberPanel::PushButton6_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton6_Click"));
     QString answer;
@@ -35,26 +36,26 @@ void Form1::PushButton6_Click()
     });
 }
 
-void Form1::PushButton8_Click()
+void NumberPanel::PushButton8_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton8_Click"));
     trap.step(100, [this] { m_items->Add(QStringLiteral("+15005550006")); });
 }
 
-void Form1::PushButton1_Click()
+void NumberPanel::PushButton1_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton1_Click"));
     trap.step(100, [this] {
-        if (!isBusy())
+        if (!m_busy.isBusy())
             m_items->Clear();
     });
 }
 
-void Form1::RemoveSelectedNumber()
+void NumberPanel::RemoveSelectedNumber()
 {
     // Refused while a send or an import runs; with nothing selected there is nothing to remove.
     const int position = selectedItemIndex();
-    if (isBusy() || m_items->Count() == 0 || position == 0)
+    if (m_busy.isBusy() || m_items->Count() == 0 || position == 0)
         return;
     m_items->Remove(position);
     // The next number takes the removed one's place in the selection, so Delete can go on.
@@ -65,7 +66,7 @@ void Form1::RemoveSelectedNumber()
     }
 }
 
-void Form1::PushButton3_Click()
+void NumberPanel::PushButton3_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton3_Click"));
     QStringList chosen;
@@ -78,15 +79,13 @@ void Form1::PushButton3_Click()
     });
     if (chosen.isEmpty())
         return;
-    // An import during a send leaves the send's busy state in place when it ends.
-    const Pointer before = pointer();
-    trap.step(106, [this] { setPointer(Pointer::Busy); });
+    trap.step(106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
     for (const QString& path : chosen)
         trap.step(110, [&] { LoadListFile(Platform::ChosenFilePath(path)); });
-    trap.step(112, [&] { setPointer(before == Pointer::Busy ? Pointer::Busy : Pointer::Default); });
+    trap.step(112, [this] { m_busy.setBusy(BusyState::Work::Importing, false); });
 }
 
-void Form1::LoadListFile(const QString& path)
+void NumberPanel::LoadListFile(const QString& path)
 {
     if (!FileExists(path)) {
         Dialogs::message(this, QStringLiteral("File not found"));
@@ -109,7 +108,7 @@ void Form1::LoadListFile(const QString& path)
     m_items->AddAll(reader.takeNumbers());
 }
 
-bool Form1::ListView1_Event(QEvent* event)
+bool NumberPanel::ListView1_Event(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         RemoveSelectedNumber(); // ListView1_DblClick

@@ -1,5 +1,7 @@
 #include "PointerFeedback.h"
 
+#include "BusyState.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,6 +20,12 @@ void PointerFeedback::follow()
         part->setMouseTracking(true);
         part->installEventFilter(this);
     }
+}
+
+void PointerFeedback::showBusyState(BusyState& busy)
+{
+    connect(&busy, &BusyState::changed, this,
+        [this](bool isBusy) { setPointer(isBusy ? Pointer::Busy : Pointer::Default); });
 }
 
 void PointerFeedback::setPointer(Pointer pointer)

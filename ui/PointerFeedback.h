@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 
+class BusyState;
 class QWidget;
 
 // A window's pointer: default (arrow), busy (wait) or custom (the hand), and how it follows the
@@ -25,6 +26,9 @@ public:
     void setRole(QWidget* control, Role role) { m_roles.insert(control, role); }
     // Starts following the mouse over the window and everything on it.
     void follow();
+
+    // From now on the pointer shows the busy state: busy while it is, the arrow when it ends.
+    void showBusyState(BusyState& busy);
 
     Pointer pointer() const { return m_pointer; }
     void setPointer(Pointer pointer);

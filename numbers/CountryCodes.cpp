@@ -1,6 +1,6 @@
-// The main window's country-code operations.
+// The number panel's country-code operations.
 
-#include "Form1.h"
+#include "NumberPanel.h"
 
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -11,7 +11,7 @@
 
 #include <QUrl>
 
-void Form1::ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change)
+void NumberPanel::ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change)
 {
     ErrorTrap trap(QStringLiteral("Form1.") + QString::fromLatin1(handler));
     QString code;
@@ -36,17 +36,17 @@ void Form1::ChangeEveryNumber(const char* handler, const std::function<QString(c
     trap.step(118, [this] { Dialogs::message(this, QStringLiteral("Done.")); });
 }
 
-void Form1::PushButton2_Click()
+void NumberPanel::PushButton2_Click()
 {
     ChangeEveryNumber("PushButton2_Click", [](const QString& number, const QString& code) { return code + number; });
 }
 
-void Form1::PushButton4_Click()
+void NumberPanel::PushButton4_Click()
 {
     ChangeEveryNumber("PushButton4_Click", &RemoveCountryCode);
 }
 
-void Form1::PushButton5_Click()
+void NumberPanel::PushButton5_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton5_Click"));
     DialogAnswer answer = DialogAnswer::No;

@@ -1,0 +1,79 @@
+#include "AccountTest.h"
+
+#include "AccountValues.h"
+#include "CurlFunctions.h"
+#include "Dialogs.h"
+#include "Main.h"
+#include "PhoneText.h"
+#include "PointerFeedback.h"
+#include "RequestBatch.h"
+#include "StepSequence.h"
+
+#include <QWidget>
+
+AccountTest::AccountTest(RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer,
+    QWidget* mainWindow)
+    : QObject(&batch) // outlives the account window
+    , m_batch(batch)
+    , m_values(values)
+    , m_window(window)
+    , m_pointer(pointer)
+    , m_mainWindow(mainWindow)
+    , m_steps(new StepSequence(QStringLiteral("Form2.PushButton3_Click"), batch.pacing(), this))
+    , m_request(new ReadCurl(batch, values, this))
+{
+    StepSequence& steps = *m_steps;
+    steps.step(100, [this] {
+        if (m_pointer)
+            m_pointer->setPointer(Pointer::Busy);
+    });
+    steps.step(102, [this] { m_batch.WriteWorkingFiles(); });
+    steps.waitingStep(104, [this] {
+        const QString recipient = NormalizeNumber(TrimSpaces(m_values.value(AccountField::VerifiedNumber)));
+        m_request->start(recipient, QStringLiteral("Test Account Settings"));
+    });
+    steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(108, [this] { m_reason = Undelivered(m_reply); });
+    steps.step(112, [this] {
+        if (!m_reason.isEmpty())
+            Dialogs::message(boxParent(),
+                QStringLiteral("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are incorrect. "
+                               "Please check your settings.\r\n")
+                    + m_reason);
+    });
+    steps.step(114, [this] {
+        if (m_reason.isEmpty())
+            Dialogs::message(boxParent(), QStringLiteral("Test successful."));
+    });
+    steps.step(116, [this] {
+        if (m_pointer)
+            m_pointer->setPointer(Pointer::Default);
+    });
+    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
+        m_reply = reply;
+        m_steps->resume();
+    });
+    connect(m_steps, &StepSequence::finished, this, [this] {
+        m_batch.end();
+        Q_EMIT finished();
+        deleteLater();
+    });
+    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+}
+
+bool AccountTest::start()
+{
+    if (!m_batch.begin()) {
+        deleteLater();
+        return false;
+    }
+    m_steps->start();
+    return true;
+}
+
+QWidget* AccountTest::boxParent() const
+{
+    if (m_window && m_window->isVisible())
+        return m_window;
+    return m_mainWindow;
+}

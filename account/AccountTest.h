@@ -1,0 +1,47 @@
+#pragma once
+
+// "Test Account Settings": one real message from the sending number to the user's own number,
+// step by step on the event loop. It belongs to no window: the account window may close in the
+// middle, and the result then shows over the main window.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class AccountValues;
+class PointerFeedback;
+class QWidget;
+class ReadCurl;
+class RequestBatch;
+class StepSequence;
+
+class AccountTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // window: the account window and its pointer, while they last; mainWindow: where the
+    // result shows when the account window is gone or hidden.
+    AccountTest(RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer,
+        QWidget* mainWindow);
+
+    // Starts the test and returns at once; false, doing nothing, when another batch of requests
+    // is under way.
+    bool start();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    QWidget* boxParent() const;
+
+    RequestBatch& m_batch;
+    const AccountValues& m_values;
+    QPointer<QWidget> m_window;
+    QPointer<PointerFeedback> m_pointer;
+    QPointer<QWidget> m_mainWindow;
+    StepSequence* m_steps;
+    ReadCurl* m_request;
+    QString m_reply;
+    QString m_reason;
+};

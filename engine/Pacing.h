@@ -1,0 +1,29 @@
+#pragma once
+
+// The engine's sense of time and chance: how long a pause really lasts and where random draws
+// come from. Production waits the full lengths with one generator seeded from the clock; tests
+// shorten the pauses and script the draws.
+
+#include <functional>
+#include <random>
+
+class Pacing
+{
+public:
+    Pacing();
+
+    // The milliseconds actually waited for a pause of the given seconds.
+    int pauseMilliseconds(double seconds) const;
+    // The hook receives every requested pause and returns the seconds to wait; empty: full length.
+    void setPauseHook(std::function<double(double requestedSeconds)> hook) { m_pauseHook = std::move(hook); }
+
+    // A uniform draw from [0, 1).
+    double uniform();
+    // Replaces the source of draws; an empty function brings the generator back.
+    void setRandomSource(std::function<double()> source) { m_randomSource = std::move(source); }
+
+private:
+    std::function<double(double)> m_pauseHook;
+    std::function<double()> m_randomSource;
+    std::mt19937_64 m_generator;
+};

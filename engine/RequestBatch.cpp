@@ -1,0 +1,79 @@
+#include "RequestBatch.h"
+
+#include "ErrorTrap.h"
+#include "Main.h"
+#include "Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString ResolveCurl()
+{
+    const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("curl"));
+}
+
+} // namespace
+
+RequestBatch::RequestBatch(QObject* parent)
+    : QObject(parent)
+{
+}
+
+RequestBatch::~RequestBatch() = default;
+
+bool RequestBatch::begin()
+{
+    if (m_running || m_ending)
+        return false;
+    m_running = true;
+    return true;
+}
+
+void RequestBatch::end()
+{
+    m_running = false;
+}
+
+void RequestBatch::WriteWorkingFiles()
+{
+    // Until the folder exists no request may run: curl would send the message and then fail to
+    // keep the reply, and the retries would send it again.
+    m_curlPath.clear();
+    m_replyFilePath.clear();
+    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX"));
+    if (!m_folder->isValid()) {
+        const QString reason = m_folder->errorString();
+        m_folder.reset();
+        throw RuntimeError(reason + QStringLiteral(": ") + QDir::toNativeSeparators(QDir::tempPath()));
+    }
+    m_curlPath = ResolveCurl();
+    m_replyFilePath = m_folder->filePath(QStringLiteral("message.txt"));
+}
+
+void RequestBatch::DeleteWorkingFiles()
+{
+    DeleteFileSilently(m_replyFilePath);
+    m_folder.reset(); // removes the folder and anything left in it
+}
+
+QString RequestBatch::workingFolder() const
+{
+    return m_folder ? m_folder->path() : QString();
+}
+
+void RequestBatch::shutDown()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    Q_EMIT shuttingDown(); // children are killed and reaped before their folder goes
+    DeleteWorkingFiles();
+    m_running = false;
+}

@@ -1,0 +1,76 @@
+#include "RunAndWait.h"
+
+#include "Platform.h"
+#include "RequestBatch.h"
+
+int SettleWindowStyle(int style)
+{
+    return style < 0 || style > 6 ? 6 : style;
+}
+
+RunAndWait::RunAndWait(RequestBatch& batch, QObject* parent)
+    : QObject(parent)
+    , m_batch(batch)
+{
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_poll.setTimerType(Qt::PreciseTimer);
+    m_poll.setInterval(100);
+    connect(&m_poll, &QTimer::timeout, this, &RunAndWait::showPoll);
+    connect(&m_process, &QProcess::started, this, [this] {
+        m_process.write(m_standardInput);
+        m_process.closeWriteChannel();
+        showPoll();
+        m_poll.start();
+    });
+    // The wait ends the moment the child does; the poll timer only drives the caption.
+    connect(&m_process, &QProcess::finished, this, &RunAndWait::ended);
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Q_EMIT finished(RunStartFailure);
+    });
+    connect(&m_batch, &RequestBatch::shuttingDown, this, &RunAndWait::kill);
+}
+
+RunAndWait::~RunAndWait()
+{
+    kill();
+}
+
+void RunAndWait::start(
+    const QString& program, const QStringList& arguments, int windowStyle, const QByteArray& standardInput)
+{
+    m_polls = 0;
+    if (program.isEmpty() || m_batch.ending()) { // no request may start once the program is ending
+        Q_EMIT finished(RunStartFailure);
+        return;
+    }
+    m_standardInput = standardInput;
+    m_process.setProgram(program);
+    m_process.setArguments(arguments);
+    Platform::ApplyProcessSettings(m_process, SettleWindowStyle(windowStyle));
+    m_process.start();
+}
+
+void RunAndWait::showPoll()
+{
+    m_batch.showCaption(QStringLiteral("Please wait.. ") + QString::number(++m_polls));
+}
+
+void RunAndWait::ended()
+{
+    m_poll.stop();
+    m_batch.showCaption(QStringLiteral("Progress Bar"));
+    Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
+}
+
+void RunAndWait::kill()
+{
+    if (!isRunning())
+        return;
+    // No request may outlive the program: the child goes, and is reaped before its folder is removed.
+    m_poll.stop();
+    disconnect(&m_process, nullptr, this, nullptr);
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}

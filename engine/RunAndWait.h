@@ -1,0 +1,49 @@
+#pragma once
+
+// Runs a program with its arguments (each arrives whole, no shell) and reports its end, while
+// the event loop goes on: the batch's progress caption shows "Please wait.. N" at the start and
+// every 100 ms, and "Progress Bar" when the child has ended.
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+class RequestBatch;
+
+// What a run reports when the program cannot be started.
+constexpr int RunStartFailure = -2147221504 + 53;
+
+// Window style codes 0..6 are kept, anything else becomes 6 (minimized, not activated).
+int SettleWindowStyle(int style);
+
+class RunAndWait : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RunAndWait(RequestBatch& batch, QObject* parent = nullptr);
+    ~RunAndWait() override;
+
+    // Starts the program; standardInput is written to it and then closed. finished() follows,
+    // with RunStartFailure and the caption left alone when it cannot be started (also when the
+    // program is ending), or with the exit code.
+    void start(const QString& program, const QStringList& arguments, int windowStyle = 6,
+        const QByteArray& standardInput = {});
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+Q_SIGNALS:
+    void finished(int exitCode);
+
+private:
+    void showPoll();
+    void ended();
+    void kill();
+
+    RequestBatch& m_batch;
+    QProcess m_process;
+    QTimer m_poll;
+    QByteArray m_standardInput;
+    int m_polls = 0;
+};

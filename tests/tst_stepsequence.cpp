@@ -1,0 +1,172 @@
+#include "ErrorTrap.h"
+#include "Pacing.h"
+#include "StepSequence.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+// The step-by-step runner under every long operation: order, waits, loops, the error trap and
+// the ways an operation can end while it waits.
+class StepSequenceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    Pacing m_pacing;
+    QStringList m_reports;
+    QStringList m_trace;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_reports.clear();
+        m_trace.clear();
+        m_pacing.setPauseHook({});
+        ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
+    }
+    void cleanup() { ErrorReport::setSink({}); }
+
+    void aFailingStepIsReportedWithItsLineAndTheNextOneRuns()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.step(100, [this] { m_trace << QStringLiteral("100"); });
+        steps.step(102, [] { throw RuntimeError(QStringLiteral("Overflow")); });
+        steps.waitingStep(104, [] { throw RuntimeError(QStringLiteral("Device unavailable")); });
+        steps.step(106, [this] { m_trace << QStringLiteral("106"); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        QCOMPARE(m_trace, (QStringList { QStringLiteral("100"), QStringLiteral("106") }));
+        QCOMPARE(m_reports,
+            (QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("Form1.Test"), 102),
+                ErrorReport::text(QStringLiteral("Device unavailable"), QStringLiteral("Form1.Test"), 104) }));
+        QCOMPARE(finished.size(), 1); // a failed wait waits for nothing
+    }
+
+    void aWaitingStepHoldsTheSequenceUntilResumed()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(100, [this] { m_trace << QStringLiteral("started"); });
+        steps.step(102, [this] { m_trace << QStringLiteral("after"); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        QCOMPARE(m_trace, QStringList { QStringLiteral("started") });
+        steps.resume();
+        steps.resume(); // a second resume has nothing to go on with
+        QCOMPARE(m_trace, (QStringList { QStringLiteral("started"), QStringLiteral("after") }));
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void aStepThatResumesBeforeItReturnsGoesOnInOrder()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(100, [&] {
+            steps.resume();
+            m_trace << QStringLiteral("100 returns");
+        });
+        steps.step(102, [this] { m_trace << QStringLiteral("102"); });
+        steps.start();
+        QCOMPARE(m_trace, (QStringList { QStringLiteral("100 returns"), QStringLiteral("102") }));
+    }
+
+    void jumpsMakeLoops()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        int position = 1;
+        const int loop = steps.step(100, [&] { m_trace << QString::number(position); });
+        steps.step(102, [&] {
+            if (++position <= 3)
+                steps.jumpTo(loop);
+        });
+        steps.step(104, [&] { m_trace << QStringLiteral("end"); });
+        steps.start();
+        QCOMPARE(m_trace, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("end") }));
+    }
+
+    void aYieldLetsPendingEventsRunFirst()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.yieldStep(114);
+        steps.step(116, [this] { m_trace << QStringLiteral("116"); });
+        QTimer::singleShot(0, this, [this] { m_trace << QStringLiteral("event"); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        QVERIFY(m_trace.isEmpty()); // the handler that started it has returned
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(m_trace, (QStringList { QStringLiteral("event"), QStringLiteral("116") }));
+    }
+
+    void aPauseOfZeroOrLessGoesOnAtOnce()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(100, [&] { steps.PauseSeconds(0); });
+        steps.waitingStep(102, [&] { steps.PauseSeconds(-1); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void aPauseLastsItsLengthWhileEventsRun()
+    {
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(20);
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(126, [&] { steps.PauseSeconds(0.3); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        QElapsedTimer clock;
+        clock.start();
+        steps.start();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    void thePauseHookShortensTheWait()
+    {
+        QList<double> asked;
+        m_pacing.setPauseHook([&asked](double seconds) {
+            asked.append(seconds);
+            return 0.01;
+        });
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(126, [&] { steps.PauseSeconds(5); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        QVERIFY(finished.wait(3000));
+        QCOMPARE(asked, QList<double> { 5.0 });
+    }
+
+    void aStoppedSequenceRunsNothingMoreAndNeverFinishes()
+    {
+        StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
+        steps.waitingStep(126, [&] { steps.PauseSeconds(0.05); });
+        steps.step(128, [this] { m_trace << QStringLiteral("128"); });
+        QSignalSpy finished(&steps, &StepSequence::finished);
+        steps.start();
+        steps.stop();
+        QTest::qWait(150);
+        steps.resume();
+        QVERIFY(m_trace.isEmpty());
+        QVERIFY(finished.isEmpty());
+    }
+
+    void aSequenceDeletedWhileAStepRunsGoesNoFurther()
+    {
+        // An error report's box lets events run; among them, the one that deletes the operation.
+        auto* steps = new StepSequence(QStringLiteral("Form1.Test"), m_pacing);
+        QPointer<StepSequence> alive(steps);
+        ErrorReport::setSink([steps](const QString&) { delete steps; });
+        steps->step(100, [] { throw RuntimeError(QStringLiteral("Overflow")); });
+        steps->step(102, [this] { m_trace << QStringLiteral("102"); });
+        steps->start();
+        QVERIFY(!alive);
+        QVERIFY(m_trace.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(StepSequenceTest)
+#include "tst_stepsequence.moc"

@@ -1,0 +1,9 @@
+#include "BusyState.h"
+
+void BusyState::setBusy(Work work, bool busy)
+{
+    const bool before = isBusy();
+    (work == Work::Sending ? m_sending : m_importing) = busy;
+    if (isBusy() != before)
+        Q_EMIT changed(isBusy());
+}
