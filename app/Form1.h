@@ -40,6 +40,8 @@ public:
 
     Pointer pointer() const { return m_pointer->pointer(); }
     bool isBusy() const;
+    // Whether a send or an import is under way.
+    BusyState& busyState() { return *m_busy; }
 
     // Controls, named as everywhere in the program.
     QPushButton* PushButton9;

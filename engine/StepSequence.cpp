@@ -9,6 +9,7 @@ StepSequence::StepSequence(const QString& location, const Pacing& pacing, QObjec
     , m_trap(location)
     , m_pacing(pacing)
 {
+    setObjectName(location);
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer); // QTimer measures on a monotonic clock
     connect(&m_pause, &QTimer::timeout, this, &StepSequence::resume);
@@ -42,8 +43,11 @@ void StepSequence::PauseSeconds(double seconds)
 
 void StepSequence::start()
 {
+    // The first step runs from the event loop too: whoever starts an operation has returned
+    // (and has connected to it) before anything of it happens.
     m_next = 0;
-    run();
+    m_waiting = true;
+    QTimer::singleShot(0, this, &StepSequence::resume);
 }
 
 void StepSequence::resume()
@@ -66,25 +70,27 @@ void StepSequence::run()
     // A step may show an error report or a box; while it is open, events run and may stop or
     // even delete this sequence.
     const QPointer<StepSequence> alive(this);
+    const auto over = [&] { return !alive || m_stopped; };
     m_running = true;
     while (!m_waiting && m_next < here()) {
         const Step& current = m_steps.at(m_next++);
+        Q_EMIT stepStarting(current.line);
+        if (over())
+            break;
         m_waiting = current.waits;
         bool failed = true;
         m_trap.step(current.line, [&] {
             current.action();
             failed = false;
         });
-        if (!alive)
-            return;
-        if (m_stopped) {
-            m_running = false;
-            return;
-        }
+        if (over())
+            break;
         if (failed)
             m_waiting = false; // nothing was started, so nothing will resume it
     }
+    if (!alive)
+        return;
     m_running = false;
-    if (!m_waiting && m_next >= here())
+    if (!m_stopped && !m_waiting && m_next >= here())
         Q_EMIT finished();
 }

@@ -24,7 +24,7 @@ class StepSequence : public QObject
 public:
     using Action = std::function<void()>;
 
-    // location: "<module>.<procedure>" as the error report names it.
+    // location: "<module>.<procedure>" as the error report names it; also the object's name.
     StepSequence(const QString& location, const Pacing& pacing, QObject* parent = nullptr);
 
     // Adds a step that runs and goes on at once; returns its index.
@@ -43,6 +43,7 @@ public:
     // From inside a waiting step: goes on after the pause, on a monotonic clock; 0 or less: at once.
     void PauseSeconds(double seconds);
 
+    // Runs the first step as soon as the event loop is back.
     void start();
     // Goes on after a waiting step.
     void resume();
@@ -51,6 +52,8 @@ public:
     bool stopped() const { return m_stopped; }
 
 Q_SIGNALS:
+    // Before each step runs, with its line number: where tests step in to close a window.
+    void stepStarting(int line);
     // After the last step.
     void finished();
 

@@ -2,13 +2,13 @@
 #include "CaptionProgressBar.h"
 #include "FakeProvider.h"
 #include "Form1.h"
+#include "TestProgram.h"
 #include "Form2.h"
 #include "Main.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
-#include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
@@ -63,8 +63,8 @@ private:
     std::unique_ptr<FakeProvider> m_provider;
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    ShortPauses m_pauses;
+    std::unique_ptr<TestProgram> m_program;
+    Form1* m_window = nullptr;
     qsizetype m_requestsBefore = 0;
 
     QString send(const QStringList& entries)
@@ -73,6 +73,7 @@ private:
             m_window->items().Add(entry);
         m_window->Text5->setPlainText(QStringLiteral("Hello"));
         m_window->PushButton17->click();
+        [&] { QVERIFY(m_program->awaitBatchEnd()); }();
         return m_dialogs->messages().value(0);
     }
     QString sentTo(const QString& number) const
@@ -88,7 +89,6 @@ private Q_SLOTS:
     {
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(Sid, Token);
-        Random::setSource([] { return 0.5; });
     }
 
     void init()
@@ -98,15 +98,15 @@ private Q_SLOTS:
         m_provider->setResponder({});
         m_dialogs = std::make_unique<ScriptedDialogs>();
         StoreTestAccount();
-        m_window = std::make_unique<Form1>();
+        m_program = std::make_unique<TestProgram>();
+        m_window = &m_program->window;
         m_window->show();
-        m_pauses.asked.clear();
         m_requestsBefore = m_provider->requests().size();
     }
 
     void cleanup()
     {
-        m_window.reset();
+        m_program.reset();
         m_dialogs.reset();
         QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
         m_environment.reset();
@@ -179,7 +179,7 @@ private Q_SLOTS:
         m_provider->dropNextConnections(3);
         QCOMPARE(send({ Faulty, Healthy }), QStringLiteral("Done.\r"));
         QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
-        QCOMPARE(m_pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
+        QCOMPARE(m_program->pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
     }
 
     void anUntrustedCertificateIsNeverTalkedTo()
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(send({ Faulty }),
             QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n+15550100101, Unknown error."));
         QVERIFY(impostor.requests().isEmpty());
-        QCOMPARE(m_pauses.asked.mid(0, 6), QList<double>(6, 1.0)); // six runs, each refused at the handshake
+        QCOMPARE(m_program->pauses.asked.mid(0, 6), QList<double>(6, 1.0)); // six runs, each refused at the handshake
     }
 
     void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()
@@ -239,14 +239,15 @@ private Q_SLOTS:
         QCOMPARE(child.readAllStandardOutput().trimmed(), mode.toUtf8());
         child.kill();
         QVERIFY(child.waitForFinished(30000));
-        m_window.reset();
-        m_window = std::make_unique<Form1>();
+        m_program.reset();
+        m_program = std::make_unique<TestProgram>();
+        m_window = &m_program->window;
         QCOMPARE(m_window->items().Count(), 3);
         QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
-        QCOMPARE(AccountValues::read(AccountField::Sid), Sid);
-        QCOMPARE(AccountValues::read(AccountField::Token),
+        QCOMPARE(m_program->values.accountSid(), Sid);
+        QCOMPARE(m_program->values.authToken(),
             mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
-        QCOMPARE(AccountValues::read(AccountField::SendingNumber), QStringLiteral("+15005550006"));
+        QCOMPARE(m_program->values.sendingNumber(), QStringLiteral("+15005550006"));
         // The killed run's working folder is the only thing it may leave; the next batch makes its own.
         QDir(m_environment->tempFolder()).removeRecursively();
         QDir().mkpath(m_environment->tempFolder());
@@ -266,7 +267,9 @@ int RunChild(const QString& mode, int argc, char* argv[])
         reply.delayMs = 60000;
         return reply;
     });
-    Form1 window;
+    RequestBatch batch;
+    AccountValues values;
+    Form1 window(batch, values);
     window.show();
     for (const QString& number : { QStringLiteral("+15550100101"), QStringLiteral(" +44 20 7946 0000 "), Healthy })
         window.items().Add(number);
@@ -276,7 +279,7 @@ int RunChild(const QString& mode, int argc, char* argv[])
     };
     if (mode == QStringLiteral("typing")) {
         window.PushButton9->click();
-        QLineEdit* token = Form2::loaded()->Text2;
+        QLineEdit* token = window.accountWindow()->Text2;
         token->setFocus();
         token->selectAll();
         QTimer::singleShot(50, token, [token, announce] {

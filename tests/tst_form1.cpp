@@ -1,6 +1,9 @@
 #include "CaptionProgressBar.h"
 #include "ErrorTrap.h"
+#include "BusyState.h"
 #include "Form1.h"
+#include "NumberPanel.h"
+#include "TestProgram.h"
 #include "Main.h"
 #include "MessageField.h"
 #include "MouseMoves.h"
@@ -67,11 +70,9 @@ private Q_SLOTS:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_programFolder = std::make_unique<QTemporaryDir>();
         ProgramFolder::setPath(m_programFolder->path());
-        Random::setSource([] { return 0.5; });
     }
     void cleanup()
     {
-        Random::setSource({});
         ProgramFolder::setPath(QString());
         m_dialogs.reset();
         m_environment.reset();
@@ -117,10 +118,13 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(),
+        // Where the table puts it: on the window, or inside the message frame.
+        QWidget* frame = control->parentWidget() == window.numbers() ? &window : control->parentWidget();
+        QCOMPARE(QRect(control->mapTo(frame, QPoint(0, 0)), control->size()),
             QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
                 qRound(twips.height() / 15.0)));
         QString shown;
@@ -142,7 +146,8 @@ private Q_SLOTS:
 
     void windowFrame()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(536, 585));
@@ -153,30 +158,31 @@ private Q_SLOTS:
         QCOMPARE(window.font().pointSizeF(), 9.0);
         QVERIFY(window.font().bold());
         QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(QApplication::focusWidget(), window.ListView1);
-        QCOMPARE(window.ListView1->model()->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(QApplication::focusWidget(), window.numbers()->ListView1);
+        QCOMPARE(window.numbers()->ListView1->model()->headerData(0, Qt::Horizontal).toString(),
             QStringLiteral("Phone Numbers With Country Codes"));
-        QCOMPARE(window.ListView1->header()->sectionSize(0), 467);
-        QCOMPARE(window.ListView1->toolTip(),
+        QCOMPARE(window.numbers()->ListView1->header()->sectionSize(0), 467);
+        QCOMPARE(window.numbers()->ListView1->toolTip(),
             QStringLiteral(
                 "Double-click item to remove it. Move | line to right and out of window to reveal full names."));
         // Tab order: the focusable controls in the order of their tab indexes.
-        const QList<QWidget*> expected { window.ListView1, window.PushButton6, window.PushButton3, window.PushButton2,
-            window.PushButton4, window.PushButton1, window.PushButton8, window.PushButton5, window.Text5,
+        const QList<QWidget*> expected { window.numbers()->ListView1, window.numbers()->PushButton6, window.numbers()->PushButton3, window.numbers()->PushButton2,
+            window.numbers()->PushButton4, window.numbers()->PushButton1, window.numbers()->PushButton8, window.numbers()->PushButton5, window.Text5,
             window.PushButton17, window.PushButton9 };
         QList<QWidget*> order;
-        QWidget* widget = window.ListView1;
+        QWidget* widget = window.numbers()->ListView1;
         do {
             if (widget->focusPolicy() & Qt::TabFocus && expected.contains(widget))
                 order.append(widget);
             widget = widget->nextInFocusChain();
-        } while (widget != window.ListView1);
+        } while (widget != window.numbers()->ListView1);
         QCOMPARE(order, expected);
     }
 
     void loadWithoutOptionalFiles()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvane"));
         QVERIFY(!window.windowIcon().isNull());
@@ -184,7 +190,7 @@ private Q_SLOTS:
             QVERIFY(window.windowIcon().availableSizes().contains(QSize(size, size)));
         QCOMPARE(window.styleSheet(), QString());
         QVERIFY(!window.Frame2->autoFillBackground());
-        MoveMouseOver(window.PushButton6);
+        MoveMouseOver(window.numbers()->PushButton6);
         QCOMPARE(window.pointer(), Pointer::Custom);
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); // the custom state without a picture
         QVERIFY(m_dialogs->shown.isEmpty());
@@ -194,7 +200,8 @@ private Q_SLOTS:
     void skinFileIsAppliedAfterTheStyling()
     {
         WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: #123456; }");
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(window.styleSheet(), QStringLiteral("QPushButton { color: #123456; }"));
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
         QCOMPARE(window.palette().color(QPalette::Window), buttonFace);
@@ -209,7 +216,8 @@ private Q_SLOTS:
     {
         WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: ");
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+1;+2"));
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(reports().size(), 1);
         QVERIFY2(reports().first().contains(QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load at line 102\r\r")),
             qPrintable(reports().first()));
@@ -223,7 +231,8 @@ private Q_SLOTS:
         QDir().mkpath(programFile(QStringLiteral("x")));
         QVERIFY(QFile::copy(
             QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skin/o.cjs"), programFile(QStringLiteral("x/o.cjs"))));
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QVERIFY(!window.styleSheet().isEmpty());
         QVERIFY(reports().isEmpty());
     }
@@ -232,7 +241,8 @@ private Q_SLOTS:
     {
         WriteFile(programFile(QStringLiteral("x/.o.cjs")), "QPushButton { color: red; }");
         QDir().mkpath(programFile(QStringLiteral("x/o.cjs")));
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(window.styleSheet(), QString());
         QVERIFY(reports().isEmpty());
     }
@@ -241,7 +251,8 @@ private Q_SLOTS:
     {
         QVERIFY(QFile::copy(
             QStringLiteral(QUORVANE_SOURCE_DIR "/resources/HAND-M.CUR"), programFile(QStringLiteral("HAND-M.CUR"))));
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(window.pointer(), Pointer::Default); // loading the picture does not change the state
         MoveMouseOver(window.PushButton17);
         QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
@@ -254,7 +265,8 @@ private Q_SLOTS:
     {
         WriteFile(programFile(QStringLiteral("HAND-M.CUR")), "not a cursor at all");
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15005550006"));
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(reports(),
             QStringList {
                 ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
@@ -276,8 +288,7 @@ private Q_SLOTS:
     {
         QFETCH(double, draw);
         QFETCH(bool, visits);
-        Random::setSource([draw] { return draw; });
-        Form1 window;
+        TestProgram program([draw] { return draw; });
         QCOMPARE(m_dialogs->opened,
             visits ? QList<QUrl> { QUrl(QStringLiteral("https://www.veldmark.example/")) } : QList<QUrl>());
         QVERIFY(m_dialogs->shown.isEmpty());
@@ -285,7 +296,8 @@ private Q_SLOTS:
 
     void pointerFeedback()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MoveMouseOver(window.PushButton9);
@@ -296,18 +308,18 @@ private Q_SLOTS:
         QCOMPARE(window.pointer(), Pointer::Custom);
         MoveMouseOver(window.Frame2);
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.PushButton1);
-        MoveMouseOver(window.ListView1->viewport());
+        MoveMouseOver(window.numbers()->PushButton1);
+        MoveMouseOver(window.numbers()->ListView1->viewport());
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.PushButton1);
-        MoveMouseOver(window.ListView1->header()->viewport());
+        MoveMouseOver(window.numbers()->PushButton1);
+        MoveMouseOver(window.numbers()->ListView1->header()->viewport());
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.PushButton2);
+        MoveMouseOver(window.numbers()->PushButton2);
         MoveMouseOver(&window);
         QCOMPARE(window.pointer(), Pointer::Default);
-        window.setPointer(Pointer::Busy);
+        window.busyState().setBusy(BusyState::Work::Sending, true);
         for (QWidget* over :
-            QList<QWidget*> { window.PushButton3, window.ListView1->viewport(), window.Frame2, &window })
+            QList<QWidget*> { window.numbers()->PushButton3, window.numbers()->ListView1->viewport(), window.Frame2, &window })
             MoveMouseOver(over);
         QCOMPARE(window.pointer(), Pointer::Busy);
         QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
@@ -315,7 +327,8 @@ private Q_SLOTS:
 
     void theListIsStoredAfterEveryChange()
     {
-        auto window = std::make_unique<Form1>();
+        auto program = std::make_unique<TestProgram>();
+        Form1* window = &program->window;
         window->items().Add(QStringLiteral(" +15005550006 "));
         window->items().Add(QStringLiteral("+4420"));
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral(" +15005550006 ;+4420"));
@@ -325,15 +338,17 @@ private Q_SLOTS:
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), QString());
         window->items().Add(QStringLiteral("+1"));
         QTest::qWait(20);
-        window.reset(); // as if the process were killed: no close, no further save
-        Form1 restarted;
+        program.reset(); // as if the process were killed: no close, no further save
+        TestProgram restartedProgram;
+        Form1& restarted = restartedProgram.window;
         QCOMPARE(restarted.items().Count(), 1);
         QCOMPARE(restarted.items().Text(1), QStringLiteral("+1"));
     }
 
     void characterCounter()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
         QTest::keyClicks(window.Text5, QStringLiteral("Hello"));
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("955 Characters Left"));
@@ -345,7 +360,8 @@ private Q_SLOTS:
 
     void theMessageNeverExceeds960Characters()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         QApplication::clipboard()->setText(QString(1000, u'x'));
         window.Text5->paste();
         QCOMPARE(window.Text5->message().size(), 960);
@@ -386,22 +402,24 @@ private Q_SLOTS:
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("edited"));
         child.kill(); // SIGKILL: no close, no chance to save
         QVERIFY(child.waitForFinished(20000));
-        Form1 restarted;
+        TestProgram restartedProgram;
+        Form1& restarted = restartedProgram.window;
         QCOMPARE(restarted.items().Count(), 3);
         QCOMPARE(restarted.items().Text(1), QStringLiteral("+15005550006"));
         QCOMPARE(restarted.items().Text(3), QStringLiteral(" +44 20 7946 0000 "));
     }
 
-    // Last: closing ends the program's life for the rest of this process.
     void closingSavesTheListAndEndsTheProgram()
     {
-        Form1 window;
+        TestProgram program;
+        Form1& window = program.window;
         window.show();
         window.items().Add(QStringLiteral("+15005550006"));
         QSettings(m_environment->settingsFile(), QSettings::IniFormat).clear(); // nothing saved yet
         window.close();
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006"));
-        QVERIFY(Lifetime::ending());
+        QVERIFY(program.batch.ending());
+        QVERIFY(!program.batch.begin()); // no request starts after the end
     }
 };
 
@@ -410,7 +428,9 @@ int RunEditingChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     ScriptedDialogs dialogs; // no browser, whatever the home-page draw says
-    Form1 window;
+    RequestBatch batch;
+    AccountValues values;
+    Form1 window(batch, values);
     window.show();
     window.items().Add(QStringLiteral("+15005550006"));
     window.items().Add(QStringLiteral("+15550100199"));

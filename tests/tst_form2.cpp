@@ -4,12 +4,12 @@
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
 #include "Form1.h"
+#include "TestProgram.h"
 #include "Form2.h"
 #include "Main.h"
 #include "MouseMoves.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
-#include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,13 +43,13 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_programFolder;
-    std::unique_ptr<Form1> m_main;
-    ShortPauses m_pauses;
+    std::unique_ptr<TestProgram> m_program;
+    Form1* m_main = nullptr;
 
     Form2& openAccountWindow()
     {
         m_main->PushButton9->click();
-        return *Form2::loaded();
+        return *m_main->accountWindow();
     }
     void storeAccount(const QString& token, const QString& from, const QString& own)
     {
@@ -63,7 +64,6 @@ private Q_SLOTS:
     {
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(Sid, Token);
-        Random::setSource([] { return 0.5; });
     }
 
     void init()
@@ -74,15 +74,16 @@ private Q_SLOTS:
         m_programFolder
             = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
         ProgramFolder::setPath(m_programFolder->path());
-        m_main = std::make_unique<Form1>();
+        m_program = std::make_unique<TestProgram>();
+        m_main = &m_program->window;
         m_main->show();
-        m_pauses.asked.clear();
     }
 
     void cleanup()
     {
-        m_main.reset(); // ends the account window with it
-        QVERIFY(!Form2::loaded());
+        const QPointer<Form2> account = m_main->accountWindow();
+        m_program.reset(); // ends the account window with it
+        QVERIFY(!account);
         m_dialogs.reset();
         ProgramFolder::setPath(QString());
         QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
@@ -132,7 +133,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        Form2& window = Form2::load();
+        Form2& window = openAccountWindow();
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -176,16 +177,15 @@ private Q_SLOTS:
         // Stored at every keystroke, untrimmed: a fresh reader of the file sees it.
         QSettings file(m_environment->settingsFile(), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("Quorvane/ONumber")).toString(), QStringLiteral(" +1 555"));
-        QCOMPARE(AccountValues::read(AccountField::VerifiedNumber), QStringLiteral(" +1 555"));
+        QCOMPARE(m_program->values.value(AccountField::VerifiedNumber), QStringLiteral(" +1 555"));
     }
 
-    void readingBeforeOpeningLoadsTheWindowHidden()
+    void readingAValueOpensNoWindow()
     {
         storeAccount(Token, QString(), QString());
-        QVERIFY(!Form2::loaded());
-        QCOMPARE(AccountValues::read(AccountField::Sid), Sid);
-        QVERIFY(Form2::loaded());
-        QVERIFY(!Form2::loaded()->isVisible());
+        QCOMPARE(m_program->values.accountSid(), Sid);
+        QVERIFY(!m_main->accountWindow());
+        QCOMPARE(QApplication::topLevelWidgets().size(), 1);
         QVERIFY(m_main->isVisible());
     }
 
@@ -197,16 +197,18 @@ private Q_SLOTS:
         window.PushButton6->click(); // Close
         QVERIFY(m_main->isVisible());
         QVERIFY(!window.isVisible());
-        SettingsStore::write(SettingsKeys::SendingNumber, QStringLiteral("changed behind its back"));
-        QCOMPARE(&openAccountWindow(), &window); // no new load: the fields keep their text
+        window.Text3->setSelection(1, 3);
+        QCOMPARE(&openAccountWindow(), &window); // no new load: the fields keep their text and selection
         QCOMPARE(window.Text3->text(), QStringLiteral("+15005550006"));
+        QCOMPARE(window.Text3->selectedText(), QStringLiteral("150"));
 
+        const QPointer<Form2> closed(&window);
         window.close(); // the title bar's close
         QVERIFY(m_main->isVisible());
-        QVERIFY(!Form2::loaded());
-        QTRY_VERIFY(!Form2::loaded());
+        QTRY_VERIFY(!closed); // gone once no handler of it runs any more
+        QVERIFY(!m_main->accountWindow());
         Form2& again = openAccountWindow();
-        QCOMPARE(again.Text3->text(), QStringLiteral("changed behind its back")); // loaded anew from the store
+        QCOMPARE(again.Text3->text(), QStringLiteral("+15005550006")); // a new load restores the values
     }
 
     void enteringAFieldSelectsItsText()
@@ -365,6 +367,7 @@ private Q_SLOTS:
             whileWaiting.append(window.pointer());
         });
         window.PushButton3->click();
+        QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_dialogs->messages(), QStringList { result });
         QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
         QCOMPARE(window.pointer(), Pointer::Default);
@@ -377,7 +380,7 @@ private Q_SLOTS:
             QCOMPARE(requests.first().field(QStringLiteral("Body")), QStringLiteral("Test Account Settings"));
             QCOMPARE(requests.first().field(QStringLiteral("From")), QStringLiteral("+15005550006"));
         } else {
-            QCOMPARE(m_pauses.asked.size(), 6);
+            QCOMPARE(m_program->pauses.asked.size(), 6);
         }
     }
 
@@ -387,6 +390,7 @@ private Q_SLOTS:
         Form2& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
         window.PushButton3->click();
+        QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_dialogs->messages(),
             (QStringList {
@@ -404,17 +408,17 @@ private Q_SLOTS:
         blocker.close();
         QTest::keyClicks(window.Text1, QStringLiteral("AC123"));
         QCOMPARE(window.Text1->text(), QStringLiteral("AC123"));
-        QCOMPARE(AccountValues::read(AccountField::Sid), QStringLiteral("AC123"));
+        QCOMPARE(m_program->values.accountSid(), QStringLiteral("AC123"));
         QFile::remove(m_environment->configFolder());
     }
 
-    // Last: closing the main window ends the program's life for the rest of this process.
     void closingTheMainWindowEndsTheAccountWindowToo()
     {
         openAccountWindow();
         m_main->show();
         m_main->close();
-        QVERIFY(!Form2::loaded()->isVisible());
+        QVERIFY(!m_main->accountWindow()->isVisible());
+        QVERIFY(m_program->batch.ending());
     }
 };
 

@@ -1,5 +1,8 @@
 #include "ErrorTrap.h"
+#include "BusyState.h"
 #include "Form1.h"
+#include "NumberPanel.h"
+#include "TestProgram.h"
 #include "Main.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
@@ -25,7 +28,8 @@ class NumbersTest : public QObject
 private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<TestProgram> m_program;
+    Form1* m_window = nullptr;
     std::unique_ptr<QTemporaryDir> m_files;
 
     QStringList numbers() const
@@ -46,23 +50,23 @@ private:
     }
     void select(int position)
     {
-        m_window->ListView1->selectionModel()->setCurrentIndex(
-            m_window->ListView1->model()->index(position - 1, 0), QItemSelectionModel::ClearAndSelect);
+        m_window->numbers()->ListView1->selectionModel()->setCurrentIndex(
+            m_window->numbers()->ListView1->model()->index(position - 1, 0), QItemSelectionModel::ClearAndSelect);
     }
 
 private Q_SLOTS:
     void init()
     {
-        Random::setSource([] { return 0.5; });
         m_environment = std::make_unique<TestEnvironment>();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<Form1>();
+        m_program = std::make_unique<TestProgram>();
+        m_window = &m_program->window;
         m_window->show();
         m_files = std::make_unique<QTemporaryDir>();
     }
     void cleanup()
     {
-        m_window.reset();
+        m_program.reset();
         m_dialogs.reset();
         m_environment.reset();
     }
@@ -84,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QStringList, added);
         fill({ QStringLiteral("+9") });
         m_dialogs->answerInput(answer);
-        m_window->PushButton6->click();
+        m_window->numbers()->PushButton6->click();
         QCOMPARE(m_dialogs->shown.size(), 1);
         QCOMPARE(m_dialogs->shown.first().kind, QStringLiteral("input"));
         QCOMPARE(m_dialogs->shown.first().text, QStringLiteral("Enter phone number or numbers (use commas): "));
@@ -94,8 +98,8 @@ private Q_SLOTS:
 
     void sampleNumberEveryPress()
     {
-        m_window->PushButton8->click();
-        m_window->PushButton8->click();
+        m_window->numbers()->PushButton8->click();
+        m_window->numbers()->PushButton8->click();
         QCOMPARE(numbers(), (QStringList { QStringLiteral("+15005550006"), QStringLiteral("+15005550006") }));
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006;+15005550006"));
     }
@@ -103,15 +107,15 @@ private Q_SLOTS:
     void removal()
     {
         fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") });
-        m_window->ListView1->setFocus();
+        m_window->numbers()->ListView1->setFocus();
         select(2);
-        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
+        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
-        QTest::keyClick(m_window->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
+        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("d") }));
         select(1);
-        QTest::mouseDClick(m_window->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-            m_window->ListView1->visualRect(m_window->ListView1->model()->index(0, 0)).center());
+        QTest::mouseDClick(m_window->numbers()->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+            m_window->numbers()->ListView1->visualRect(m_window->numbers()->ListView1->model()->index(0, 0)).center());
         QCOMPARE(numbers(), QStringList { QStringLiteral("d") });
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("d"));
     }
@@ -119,18 +123,18 @@ private Q_SLOTS:
     void removalNeedsASelectionAndAnIdleWindow()
     {
         fill({ QStringLiteral("a"), QStringLiteral("b") });
-        m_window->ListView1->selectionModel()->clear();
-        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
+        m_window->numbers()->ListView1->selectionModel()->clear();
+        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
         QCOMPARE(m_window->items().Count(), 2); // nothing selected: nothing removed
         select(1);
-        m_window->setPointer(Pointer::Busy);
-        QTest::keyClick(m_window->ListView1, Qt::Key_Delete);
-        m_window->PushButton1->click();
+        m_window->busyState().setBusy(BusyState::Work::Sending, true);
+        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
+        m_window->numbers()->PushButton1->click();
         QCOMPARE(m_window->items().Count(), 2); // busy: neither removal nor Clear List
-        m_window->setPointer(Pointer::Default);
-        m_window->PushButton1->click();
+        m_window->busyState().setBusy(BusyState::Work::Sending, false);
+        m_window->numbers()->PushButton1->click();
         QCOMPARE(m_window->items().Count(), 0);
-        QTest::keyClick(m_window->ListView1, Qt::Key_Delete); // empty: nothing happens
+        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete); // empty: nothing happens
         QVERIFY(m_dialogs->shown.isEmpty());
     }
 
@@ -138,7 +142,7 @@ private Q_SLOTS:
     {
         fill({ QStringLiteral("+9") });
         m_dialogs->answerFiles({ file(QStringLiteral("list.txt"), "+1\r\n  +2\n+3\r\n\r\n") });
-        m_window->PushButton3->click();
+        m_window->numbers()->PushButton3->click();
         QCOMPARE(m_dialogs->shown.size(), 1);
         const auto& dialog = m_dialogs->shown.first();
         QCOMPARE(dialog.kind, QStringLiteral("files"));
@@ -160,7 +164,7 @@ private Q_SLOTS:
         QDir().mkpath(unreadable);
         const QString last = file(QStringLiteral("last list.txt"), "+3\r+4\r");
         m_dialogs->answerFiles({ first, missing, unreadable, last });
-        m_window->PushButton3->click();
+        m_window->numbers()->PushButton3->click();
         QCOMPARE(numbers(),
             (QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4") }));
         const QStringList messages = m_dialogs->messages();
@@ -174,19 +178,19 @@ private Q_SLOTS:
 
     void aCancelledImportDoesNothing()
     {
-        m_window->PushButton3->click();
+        m_window->numbers()->PushButton3->click();
         QCOMPARE(m_window->items().Count(), 0);
         QCOMPARE(m_window->pointer(), Pointer::Default);
     }
 
     void anImportDuringASendLeavesTheSendBusy()
     {
-        m_window->setPointer(Pointer::Busy);
+        m_window->busyState().setBusy(BusyState::Work::Sending, true);
         m_dialogs->answerFiles({ file(QStringLiteral("a.txt"), "+1") });
-        m_window->PushButton3->click();
+        m_window->numbers()->PushButton3->click();
         QCOMPARE(numbers(), QStringList { QStringLiteral("+1") });
         QCOMPARE(m_window->pointer(), Pointer::Busy);
-        m_window->setPointer(Pointer::Default);
+        m_window->busyState().setBusy(BusyState::Work::Sending, false);
     }
 
     void aLargeFileImportsWhole()
@@ -195,7 +199,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             bytes += "+1555" + QByteArray::number(1000000 + i) + "\r\n";
         m_dialogs->answerFiles({ file(QStringLiteral("large.txt"), bytes) });
-        m_window->PushButton3->click();
+        m_window->numbers()->PushButton3->click();
         QCOMPARE(m_window->items().Count(), 100000);
         QCOMPARE(m_window->items().Text(100000), QStringLiteral("+15551099999"));
         QTRY_COMPARE(SplitStoredCount(), 100000);
@@ -259,9 +263,9 @@ private Q_SLOTS:
             QStringLiteral("1-500") };
         fill(plain);
         m_dialogs->answerInput(QStringLiteral("+1"));
-        m_window->PushButton2->click();
+        m_window->numbers()->PushButton2->click();
         m_dialogs->answerInput(QStringLiteral("+1"));
-        m_window->PushButton4->click();
+        m_window->numbers()->PushButton4->click();
         // Numbers with nothing before their first digit come back exactly; leading spaces go.
         const QStringList back { QStringLiteral("5005550006"), QStringLiteral("44 20 7946"), QStringLiteral("1-500") };
         QCOMPARE(numbers(), back);
@@ -274,10 +278,10 @@ private Q_SLOTS:
             = QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the "
                              "number.\r\n\r\nWould you like to see numbers for other country codes?");
         m_dialogs->answerMessage(DialogAnswer::No);
-        m_window->PushButton5->click();
+        m_window->numbers()->PushButton5->click();
         QVERIFY(m_dialogs->opened.isEmpty());
         m_dialogs->answerMessage(DialogAnswer::Yes);
-        m_window->PushButton5->click();
+        m_window->numbers()->PushButton5->click();
         QCOMPARE(m_dialogs->messages(), (QStringList { text, text }));
         QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::YesNo);
         QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::None);

@@ -38,6 +38,8 @@ private Q_SLOTS:
         steps.step(106, [this] { m_trace << QStringLiteral("106"); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
+        QVERIFY(m_trace.isEmpty()); // the starter returns before the first step
+        QVERIFY(finished.wait(5000));
         QCOMPARE(m_trace, (QStringList { QStringLiteral("100"), QStringLiteral("106") }));
         QCOMPARE(m_reports,
             (QStringList { ErrorReport::text(QStringLiteral("Overflow"), QStringLiteral("Form1.Test"), 102),
@@ -52,6 +54,8 @@ private Q_SLOTS:
         steps.step(102, [this] { m_trace << QStringLiteral("after"); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
+        QTRY_COMPARE(m_trace, QStringList { QStringLiteral("started") });
+        QTest::qWait(20);
         QCOMPARE(m_trace, QStringList { QStringLiteral("started") });
         steps.resume();
         steps.resume(); // a second resume has nothing to go on with
@@ -68,7 +72,7 @@ private Q_SLOTS:
         });
         steps.step(102, [this] { m_trace << QStringLiteral("102"); });
         steps.start();
-        QCOMPARE(m_trace, (QStringList { QStringLiteral("100 returns"), QStringLiteral("102") }));
+        QTRY_COMPARE(m_trace, (QStringList { QStringLiteral("100 returns"), QStringLiteral("102") }));
     }
 
     void jumpsMakeLoops()
@@ -82,7 +86,7 @@ private Q_SLOTS:
         });
         steps.step(104, [&] { m_trace << QStringLiteral("end"); });
         steps.start();
-        QCOMPARE(m_trace, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("end") }));
+        QTRY_COMPARE(m_trace, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("end") }));
     }
 
     void aYieldLetsPendingEventsRunFirst()
@@ -90,10 +94,9 @@ private Q_SLOTS:
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
         steps.yieldStep(114);
         steps.step(116, [this] { m_trace << QStringLiteral("116"); });
-        QTimer::singleShot(0, this, [this] { m_trace << QStringLiteral("event"); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
-        QVERIFY(m_trace.isEmpty()); // the handler that started it has returned
+        QTimer::singleShot(0, this, [this] { m_trace << QStringLiteral("event"); }); // comes after the start
         QVERIFY(finished.wait(5000));
         QCOMPARE(m_trace, (QStringList { QStringLiteral("event"), QStringLiteral("116") }));
     }
@@ -105,7 +108,7 @@ private Q_SLOTS:
         steps.waitingStep(102, [&] { steps.PauseSeconds(-1); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
-        QCOMPARE(finished.size(), 1);
+        QVERIFY(finished.wait(5000));
     }
 
     void aPauseLastsItsLengthWhileEventsRun()
@@ -143,14 +146,18 @@ private Q_SLOTS:
     void aStoppedSequenceRunsNothingMoreAndNeverFinishes()
     {
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
-        steps.waitingStep(126, [&] { steps.PauseSeconds(0.05); });
+        steps.waitingStep(126, [&] {
+            m_trace << QStringLiteral("pausing");
+            steps.PauseSeconds(0.05);
+        });
         steps.step(128, [this] { m_trace << QStringLiteral("128"); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
+        QTRY_COMPARE(m_trace, QStringList { QStringLiteral("pausing") });
         steps.stop();
         QTest::qWait(150);
         steps.resume();
-        QVERIFY(m_trace.isEmpty());
+        QCOMPARE(m_trace, QStringList { QStringLiteral("pausing") });
         QVERIFY(finished.isEmpty());
     }
 
@@ -163,7 +170,7 @@ private Q_SLOTS:
         steps->step(100, [] { throw RuntimeError(QStringLiteral("Overflow")); });
         steps->step(102, [this] { m_trace << QStringLiteral("102"); });
         steps->start();
-        QVERIFY(!alive);
+        QTRY_VERIFY(!alive);
         QVERIFY(m_trace.isEmpty());
     }
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AccountValues.h"
+#include "Form1.h"
+#include "RequestBatch.h"
+#include "ShortPauses.h"
+
+#include <QTest>
+
+#include <functional>
+
+// The program as main() puts it together, for one test: its request batch, its account values
+// and its main window, with the batch's pauses shortened and its random draws scripted (by
+// default the middle, which never visits the home page).
+struct TestProgram
+{
+    explicit TestProgram(std::function<double()> draws = [] { return 0.5; })
+        : batch(std::move(draws))
+    {
+        pauses.attach(batch.pacing());
+    }
+
+    // Waits, in the test, until the batch under way (a send, an account test) has ended.
+    [[nodiscard]] bool awaitBatchEnd(int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([this] { return !batch.running(); }, timeoutMs);
+    }
+
+    struct PacedBatch : RequestBatch
+    {
+        explicit PacedBatch(std::function<double()> draws) { pacing().setRandomSource(std::move(draws)); }
+    };
+
+    ShortPauses pauses;
+    PacedBatch batch;
+    AccountValues values;
+    Form1 window { batch, values };
+};
