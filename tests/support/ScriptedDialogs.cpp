@@ -48,6 +48,8 @@ QString ScriptedDialogs::input(QWidget*, const InputRequest& request)
     dialog.text = request.prompt;
     dialog.caption = request.caption;
     shown.append(dialog);
+    if (whileInputIsOpen)
+        std::exchange(whileInputIsOpen, nullptr)();
     return m_inputAnswers.isEmpty() ? QString() : m_inputAnswers.dequeue();
 }
 

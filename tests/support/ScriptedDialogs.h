@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QUrl>
 
+#include <functional>
+
 // Stands in for the user at every dialog: answers from a script, and remembers exactly what
 // each dialog showed. Also catches every address or file the program asks the desktop to open.
 class ScriptedDialogs final : public DialogSeam
@@ -28,6 +30,9 @@ public:
     void answerMessage(DialogAnswer answer) { m_messageAnswers.enqueue(answer); }
     void answerInput(const QString& answer) { m_inputAnswers.enqueue(answer); }
     void answerFiles(const QStringList& files) { m_fileAnswers.enqueue(files); }
+
+    // Runs while an input box is open, as the user takes their time: events go on meanwhile.
+    std::function<void()> whileInputIsOpen;
 
     QList<Shown> shown;
     QList<QUrl> opened;

@@ -1,0 +1,189 @@
+#include "AccountValues.h"
+#include "CaptionProgressBar.h"
+#include "FakeProvider.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "NumberListModel.h"
+#include "NumberPanel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "StepSequence.h"
+#include "TestAccount.h"
+#include "TestEnvironment.h"
+#include "TestProgram.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString SendSteps = QStringLiteral("Form1.PushButton17_Click");
+const QString TestSteps = QStringLiteral("Form2.PushButton3_Click");
+const QString RequestSteps = QStringLiteral("CurlFunctions.ReadCurl");
+const QStringList Numbers { QStringLiteral("+15550100101"), QStringLiteral("+15550100102") };
+
+} // namespace
+
+// Windows closed and dialogs opened at every moment of a send and of an account test: no use
+// of what is gone, no request after the end, nothing lost.
+class ClosingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeProvider> m_provider;
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TestProgram> m_program;
+    Form1* m_window = nullptr;
+
+    int requestsSoFar() const { return int(m_provider->requests().size()); }
+
+    // Runs the action once, just before the named operation's step of that line starts. Called
+    // right after the click that made the operation: its first step waits for the event loop.
+    static void atStep(QObject* owner, const QString& sequence, int line, std::function<void()> action)
+    {
+        auto* steps = owner->findChild<StepSequence*>(sequence);
+        QVERIFY2(steps, qPrintable(sequence));
+        auto fired = std::make_shared<bool>(false);
+        connect(steps, &StepSequence::stepStarting, owner, [=](int started) {
+            if (started == line && !std::exchange(*fired, true))
+                action();
+        });
+    }
+
+    static void addSteps(const QString& sequence, const QList<int>& lines)
+    {
+        for (const int line : lines)
+            QTest::addRow("%s %d", qPrintable(sequence), line) << sequence << line;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_provider = std::make_unique<FakeProvider>();
+        m_provider->setAccount(TestSid, TestToken);
+    }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_provider->useAsApiBase();
+        m_provider->setResponder([this](const ProviderRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
+            reply.delayMs = 150; // curl is still waiting when the window closes
+            return reply;
+        });
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        StoreTestAccount();
+        SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+15550100199"));
+        m_program = std::make_unique<TestProgram>();
+        m_window = &m_program->window;
+        m_window->show();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_dialogs.reset();
+        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
+        m_environment.reset();
+    }
+
+    void closingTheMainWindowAtEveryStepOfASend_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<int>("line");
+        addSteps(SendSteps, { 100, 146, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 124, 126, 128, 130, 132, 134,
+                                136, 138, 140, 144 });
+        addSteps(RequestSteps, { 100, 102, 104, 110, 112, 114, 116, 118, 122, 124, 128 });
+    }
+    void closingTheMainWindowAtEveryStepOfASend()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(int, line);
+        for (const QString& number : Numbers)
+            m_window->items().Add(number);
+        int requestsAtClose = -1;
+        m_window->PushButton17->click();
+        atStep(m_window, sequence, line, [&] {
+            requestsAtClose = requestsSoFar();
+            m_window->close();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_program->batch.ending(), 20000);
+        QTest::qWait(400); // longer than a request and the pause after it
+        // The request that curl was sending may still arrive; none starts after the close.
+        QVERIFY2(requestsSoFar() <= requestsAtClose + 1,
+            qPrintable(QStringLiteral("%1 then %2").arg(requestsAtClose).arg(requestsSoFar())));
+        QVERIFY(m_dialogs->messages().filter(QStringLiteral("Done.")).isEmpty());
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), Numbers.join(u';'));
+        QVERIFY(m_environment->leftInTemp().isEmpty());
+    }
+
+    void closingTheAccountWindowAtEveryStepOfItsTest_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<int>("line");
+        addSteps(TestSteps, { 100, 102, 104, 106, 108, 112, 114, 116 });
+        addSteps(RequestSteps, { 100, 102, 104, 110, 112, 114, 116, 118, 122, 124, 128 });
+    }
+    void closingTheAccountWindowAtEveryStepOfItsTest()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(int, line);
+        m_window->PushButton9->click();
+        QPointer<Form2> account = m_window->accountWindow();
+        account->PushButton3->click();
+        atStep(&m_program->batch, sequence, line, [&] { account->close(); });
+        QVERIFY(m_program->awaitBatchEnd());
+        QTRY_VERIFY(!account); // deleted once its handlers were done, while the test went on
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Test successful.") });
+        QCOMPARE(m_provider->requests().last().field(QStringLiteral("To")), QStringLiteral("+15550100199"));
+    }
+
+    void closingTheMainWindowDuringAnAccountTest()
+    {
+        m_window->PushButton9->click();
+        Form2* account = m_window->accountWindow();
+        const int before = requestsSoFar();
+        account->PushButton3->click();
+        atStep(&m_program->batch, RequestSteps, 110, [&] {
+            account->PushButton6->click(); // Close: the main window comes back
+            m_window->close();
+        });
+        QTRY_VERIFY(m_program->batch.ending());
+        QTest::qWait(300);
+        QVERIFY(m_dialogs->messages().isEmpty());
+        QVERIFY(requestsSoFar() - before <= 1);
+    }
+
+    void aDialogOpenDuringASendDoesNotStopIt()
+    {
+        for (const QString& number : Numbers)
+            m_window->items().Add(number);
+        const int before = requestsSoFar();
+        bool nextRequestWhileOpen = false;
+        m_dialogs->answerInput(QStringLiteral("+15550100103"));
+        m_dialogs->whileInputIsOpen = [&] {
+            // The user reads the prompt while the send goes on to the next number.
+            nextRequestWhileOpen = QTest::qWaitFor([&] { return requestsSoFar() >= before + 2; }, 20000);
+        };
+        m_window->PushButton17->click();
+        // The user clicks while curl sends the first message, from the event loop as always.
+        atStep(m_window, RequestSteps, 110,
+            [this] { QTimer::singleShot(0, m_window->numbers()->PushButton6, &QPushButton::click); });
+        QVERIFY(m_program->awaitBatchEnd());
+        QVERIFY(nextRequestWhileOpen);
+        QCOMPARE(requestsSoFar() - before, 2); // the number added during the send comes after its end
+        QCOMPARE(m_window->items().Count(), 3);
+        QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Done.\r") });
+    }
+};
+
+QTEST_MAIN(ClosingTest)
+#include "tst_closing.moc"
