@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -14,23 +18,26 @@ inline double ProcessCpuMs()
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// The process's peak resident memory, in MiB.
-inline double PeakMemoryMiB()
+// A field of a process's memory figures in /proc (VmHWM: its peak resident memory, VmRSS: its
+// resident memory now), in MiB; 0 when the process or the field is not there.
+inline double ProcessMemoryMiB(qint64 pid, const QByteArray& field)
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-// The process's resident memory now, in MiB.
-inline double CurrentMemoryMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The middle of the values, the mean of the two middle ones for an even count.
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }

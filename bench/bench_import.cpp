@@ -1,9 +1,13 @@
 // Import of a 100,000-line list file through "Load Numbers From Text File", shown window included.
 
-#include "Form1.h"
 #include "NumberListModel.h"
+#include "NumberListStore.h"
+#include "NumberPanel.h"
+#include "SampleNumbers.h"
 #include "ScriptedDialogs.h"
+#include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,21 +26,23 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("numbers.txt"));
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 100000; ++i)
-        file.write("+1555" + QByteArray::number(1000000 + i) + "\r\n");
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write((SampleNumbers(100000).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     file.close();
 
-    Form1 window;
+    TestProgram program;
+    Form1& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     dialogs.answerFiles({ path });
     QElapsedTimer clock;
     clock.start();
-    window.PushButton3->click();
-    QApplication::processEvents(); // the repaint and the store write that follow the import
+    window.numbers()->PushButton3->click();
+    QTest::qWait(0); // one pass of the event loop: the repaint and the store write that follow the import
     const double importMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype stored = SplitStoredList(SettingsStore::read(SettingsKeys::PhoneNumbers)).size();
 
     // The baseline: reading the same file and cutting it into lines, with nothing else.
     clock.restart();
@@ -45,9 +51,10 @@ int main(int argc, char* argv[])
     const qsizetype lines = QString::fromLocal8Bit(again.readAll()).split(QStringLiteral("\r\n")).size();
     const double readMs = clock.nsecsElapsed() / 1e6;
 
-    std::printf("numbers imported:                %d\n", window.items().Count());
+    std::printf("numbers imported:                %d (%lld stored when the clock stopped)\n", window.items().Count(),
+        static_cast<long long>(stored));
     std::printf("import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n", importMs);
     std::printf("bare read and split of the file: %.1f ms (%lld lines; the import takes %.1f x that)\n", readMs,
         static_cast<long long>(lines), importMs / readMs);
-    return window.items().Count() == 100000 ? 0 : 1;
+    return window.items().Count() == 100000 && stored == 100000 ? 0 : 1;
 }

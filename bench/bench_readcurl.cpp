@@ -2,28 +2,23 @@
 // request made by a bare curl command, and their ratio.
 
 #include "AccountValues.h"
+#include "BenchFigures.h"
 #include "CurlFunctions.h"
 #include "FakeProvider.h"
-#include "Main.h"
+#include "RequestBatch.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 template <typename Request> std::vector<double> Measure(int count, Request&& request)
 {
@@ -49,9 +44,11 @@ int main(int argc, char* argv[])
     provider.useAsApiBase();
     StoreTestAccount();
 
-    WriteWorkingFiles();
-    const QString curl = CurlPath();
-    const QString output = WorkingFolder() + QStringLiteral("/bare.txt");
+    RequestBatch batch;
+    AccountValues values;
+    batch.WriteWorkingFiles();
+    const QString curl = batch.curlPath();
+    const QString output = batch.workingFolder() + QStringLiteral("/bare.txt");
     const QString message = QStringLiteral("Benchmark message");
     const QStringList bareArguments { QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
         provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json"),
@@ -63,7 +60,13 @@ int main(int argc, char* argv[])
         process.start(curl, bareArguments);
         process.waitForFinished(-1);
     };
-    const auto runner = [&] { ReadCurl(QStringLiteral("+15550100199"), message); };
+    const auto runner = [&] {
+        ReadCurl request(batch, values);
+        QSignalSpy finished(&request, &ReadCurl::finished);
+        request.start(QStringLiteral("+15550100199"), message);
+        if (finished.isEmpty())
+            finished.wait(60000);
+    };
 
     // Warm up both paths (TLS libraries, page cache), then interleave the measurements so that
     // both see the same machine.
@@ -77,7 +80,7 @@ int main(int argc, char* argv[])
         bareTimes.insert(bareTimes.end(), b.begin(), b.end());
         runnerTimes.insert(runnerTimes.end(), r.begin(), r.end());
     }
-    DeleteWorkingFiles();
+    batch.DeleteWorkingFiles();
 
     const double bareMedian = Median(bareTimes);
     const double runnerMedian = Median(runnerTimes);

@@ -1,23 +1,80 @@
 // The window's responsiveness during a send run: the longest gap between 10 ms timer ticks,
 // and the processor time the program uses during a 3-second pause.
 
-#include "AccountValues.h"
 #include "BenchFigures.h"
 #include "FakeProvider.h"
 #include "Form1.h"
-#include "Main.h"
+#include "MessageField.h"
 #include "NumberListModel.h"
+#include "Pacing.h"
+#include "SampleNumbers.h"
 #include "ScriptedDialogs.h"
+#include "StepSequence.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+// The share of wall time the process spends on the processor while one real 3-second pause
+// runs on the event loop, as every pause of a send run does.
+double PauseCpuShare()
+{
+    Pacing fullLength;
+    StepSequence sequence(QStringLiteral("Bench.Pause"), fullLength);
+    sequence.waitingStep(1, [&sequence] { sequence.PauseSeconds(3); });
+    QSignalSpy finished(&sequence, &StepSequence::finished);
+    const double cpuBefore = ProcessCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    sequence.start();
+    if (!finished.wait(10000))
+        return -1;
+    return (ProcessCpuMs() - cpuBefore) / wall.elapsed();
+}
+
+// Ticks every 10 ms on the event loop and keeps the longest gap between two ticks.
+class Ticker
+{
+public:
+    explicit Ticker(std::function<void()> onTick = {})
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, onTick] {
+            longestGapNs = std::max(longestGapNs, m_sinceTick.nsecsElapsed());
+            m_sinceTick.restart();
+            ++ticks;
+            if (onTick)
+                onTick();
+        });
+    }
+
+    void start()
+    {
+        m_sinceTick.start();
+        m_timer.start(10);
+    }
+    void stop() { m_timer.stop(); }
+
+    qint64 longestGapNs = 0;
+    int ticks = 0;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,59 +86,44 @@ int main(int argc, char* argv[])
     provider.useAsApiBase();
     StoreTestAccount();
 
-    // The CPU share of one real 3-second pause, with the event loop idle.
-    const double cpuBefore = ProcessCpuMs();
-    QElapsedTimer wall;
-    wall.start();
-    PauseSeconds(3);
-    const double pauseCpuShare = (ProcessCpuMs() - cpuBefore) / wall.elapsed();
+    const double pauseCpuShare = PauseCpuShare();
 
-    // The run itself, with its random pauses shortened tenfold: the stall is what matters here.
-    Clock::setPauseHook([](double seconds) { return seconds / 10; });
-    Form1 window;
+    // The run itself, with its pauses shortened tenfold: the stall is what matters here.
+    TestProgram program;
+    program.batch.pacing().setPauseHook([](double seconds) { return seconds / 10; });
+    Form1& window = program.window;
     window.show();
+    window.Text5->setPlainText(QStringLiteral("Benchmark message"));
     const int entries = 20;
-    for (int i = 0; i < entries; ++i)
-        window.items().Add(QStringLiteral("+1555010%1").arg(i, 4, 10, QLatin1Char('0')));
-    QElapsedTimer sinceTick;
-    qint64 longestGapNs = 0;
-    int ticks = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-        ++ticks;
-    });
+    window.items().AddAll(SampleNumbers(entries));
+
+    // The send button returns at once; the tick after the batch has ended stops the clock.
     QElapsedTimer runClock;
+    Ticker during([&] {
+        if (!program.batch.running())
+            QCoreApplication::quit();
+    });
     QTimer::singleShot(0, &window, [&] {
-        sinceTick.start();
         runClock.start();
-        ticker.start(10);
+        during.start();
         window.PushButton17->click();
-        ticker.stop();
-        QCoreApplication::quit();
     });
     application.exec();
+    during.stop();
     const qint64 runMs = runClock.elapsed();
-    const qint64 runLongestGapNs = longestGapNs;
-    const int runTicks = ticks;
 
     // The baseline: the same ticker for as long, with the window idle.
-    longestGapNs = 0;
-    ticks = 0;
-    QTimer::singleShot(0, &window, [&] {
-        sinceTick.start();
-        ticker.start(10);
-    });
+    Ticker idle;
+    QTimer::singleShot(0, &window, [&] { idle.start(); });
     QTimer::singleShot(int(runMs), &application, &QCoreApplication::quit);
     application.exec();
 
     std::printf("entries sent:                    %d (%lld requests)\n", entries,
         static_cast<long long>(provider.requests().size()));
-    std::printf("timer ticks during the run:      %d in %lld ms\n", runTicks, static_cast<long long>(runMs));
-    std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks (goal < 30 ms)\n", runLongestGapNs / 1e6);
-    std::printf("the same ticker, window idle:    %.1f ms longest gap\n", longestGapNs / 1e6);
+    std::printf("timer ticks during the run:      %d in %lld ms\n", during.ticks, static_cast<long long>(runMs));
+    std::printf(
+        "longest event-loop stall:        %.1f ms between 10 ms ticks (goal < 30 ms)\n", during.longestGapNs / 1e6);
+    std::printf("the same ticker, window idle:    %.1f ms longest gap\n", idle.longestGapNs / 1e6);
     std::printf("CPU during a 3-second pause:     %.2f %% of wall time (goal < 5 %%)\n", pauseCpuShare * 100);
-    return 0;
+    return provider.requests().size() == entries ? 0 : 1;
 }

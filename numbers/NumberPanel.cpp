@@ -106,6 +106,7 @@ void NumberPanel::setUpColumn()
 void NumberPanel::RestoreNumberList()
 {
     ::RestoreNumberList(*m_items);
+    m_saveTimer->stop(); // the store already holds what was just read from it
 }
 
 void NumberPanel::SaveNumberList()
