@@ -41,9 +41,11 @@ bool SettingsStore::write(const QString& key, const QString& value)
 void SettingsStore::moveNumberList()
 {
     const auto earlier = Platform::OpenSettingsStore(Platform::SettingsPart::Account);
-    const auto list = Platform::OpenSettingsStore(Platform::SettingsPart::NumberList);
     const QString key = Section + u'/' + SettingsKeys::PhoneNumbers;
-    if (earlier->fileName() == list->fileName() || !earlier->contains(key))
+    if (!earlier->contains(key))
+        return;
+    const auto list = Platform::OpenSettingsStore(Platform::SettingsPart::NumberList);
+    if (earlier->fileName() == list->fileName())
         return;
     // The earlier place lets go of the list only once the new one holds it.
     if (!list->contains(key)) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QStringList>
 
-// The recipients shown in the main window's list, in order. Holds plain texts, so a list of
-// 100,000 numbers costs little more than the texts themselves.
+#include <functional>
+
+// The recipients shown in the main window's list, in order. The texts live side by side in one
+// buffer, each item a span of it, so that a list of 100,000 numbers is restored without 100,000
+// allocations and costs little more than its characters.
 class NumberListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -16,17 +20,32 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    const QStringList& texts() const { return m_texts; }
+    QString text(int row) const;
+    QStringList texts() const;
     void append(const QStringList& texts);
+    // Appends the items of a stored list value: split at every ";", empty parts skipped.
+    void appendStored(const QString& stored);
+    // The list as it is stored: every item, joined with ";".
+    QString stored() const;
     void setText(int row, const QString& text);
-    void setTexts(const QStringList& texts);
     // Every row's text at once, in place: one change for the whole list.
     void replaceTexts(const QStringList& texts);
     void removeAt(int row);
     void clear();
 
 private:
-    QStringList m_texts;
+    struct Span
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    QStringView view(int row) const { return QStringView(m_buffer).mid(m_spans.at(row).start, m_spans.at(row).length); }
+    void appendRows(const std::function<void()>& add, qsizetype added);
+    void compactWhenMostlyUnused();
+
+    QString m_buffer;
+    QList<Span> m_spans;
+    qsizetype m_used = 0; // characters of the buffer that some item still shows
 };
 
 // The list's operations by 1-based position, as every part of the program addresses it.
@@ -47,6 +66,8 @@ public:
     void SetAllTexts(const QStringList& texts); // as many texts as items, in place
     void Remove(int position);
     void Clear();
+
+    NumberListModel& model() const { return m_model; }
 
 private:
     int row(int position) const;

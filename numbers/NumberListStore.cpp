@@ -5,7 +5,9 @@
 
 QStringList SplitStoredList(const QString& stored)
 {
-    return stored.split(u';', Qt::SkipEmptyParts);
+    NumberListModel model;
+    model.appendStored(stored);
+    return model.texts();
 }
 
 QString JoinNumberList(const QStringList& texts)
@@ -16,17 +18,10 @@ QString JoinNumberList(const QStringList& texts)
 void RestoreNumberList(ListItems& items)
 {
     SettingsStore::moveNumberList();
-    const QString stored = SettingsStore::read(SettingsKeys::PhoneNumbers);
-    if (stored.isEmpty())
-        return;
-    items.AddAll(SplitStoredList(stored));
+    items.model().appendStored(SettingsStore::read(SettingsKeys::PhoneNumbers));
 }
 
 bool SaveNumberList(const ListItems& items)
 {
-    QStringList texts;
-    texts.reserve(items.Count());
-    for (int position = 1; position <= items.Count(); ++position)
-        texts.append(items.Text(position));
-    return SettingsStore::write(SettingsKeys::PhoneNumbers, JoinNumberList(texts));
+    return SettingsStore::write(SettingsKeys::PhoneNumbers, items.model().stored());
 }

@@ -119,6 +119,24 @@ private Q_SLOTS:
         list.AddAll(QStringList(1000, QStringLiteral("+1")));
         QCOMPARE(inserted.size(), 1);
     }
+
+    void manyRemovalsAndRewritesKeepEveryOtherText()
+    {
+        // The one buffer behind the list is written anew as removed texts pile up in it.
+        NumberListModel model;
+        QStringList expected;
+        for (int i = 0; i < 5000; ++i)
+            expected.append(QStringLiteral("+1555%1").arg(i, 7, 10, QLatin1Char('0')));
+        model.appendStored(expected.join(u';'));
+        for (int i = 0; i < 4000; ++i) {
+            model.removeAt(i % model.rowCount());
+            expected.removeAt(i % expected.size());
+            model.setText(0, QStringLiteral("rewritten %1").arg(i));
+            expected[0] = QStringLiteral("rewritten %1").arg(i);
+        }
+        QCOMPARE(model.texts(), expected);
+        QCOMPARE(model.stored(), expected.join(u';'));
+    }
 };
 
 QTEST_GUILESS_MAIN(NumberListTest)
