@@ -29,17 +29,21 @@ AccountTest::AccountTest(RequestBatch& batch, const AccountValues& values, QWidg
     });
     steps.step(102, [this] { m_batch.WriteWorkingFiles(); });
     steps.waitingStep(104, [this] {
-        const QString recipient = NormalizeNumber(TrimSpaces(m_values.value(AccountField::VerifiedNumber)));
-        m_request->start(recipient, QStringLiteral("Test Account Settings"));
+        const QString verified = m_values.value(AccountField::VerifiedNumber);
+        m_refused = ContainsLetter(verified);
+        if (m_refused)
+            m_steps->resume();
+        else
+            m_request->start(NormalizeNumber(TrimSpaces(verified)), QStringLiteral("Test Account Settings"));
     });
     steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
-    steps.step(108, [this] { m_reason = Undelivered(m_reply); });
+    steps.step(108, [this] { m_reason = m_refused ? LettersNotSent : Undelivered(m_reply); });
     steps.step(112, [this] {
         if (!m_reason.isEmpty())
             Dialogs::message(boxParent(),
                 QStringLiteral("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are incorrect. "
                                "Please check your settings.\r\n")
-                    + m_reason);
+                    + ReportPart(m_reason));
     });
     steps.step(114, [this] {
         if (m_reason.isEmpty())

@@ -42,6 +42,7 @@ private:
     QPointer<QWidget> m_mainWindow;
     StepSequence* m_steps;
     ReadCurl* m_request;
+    bool m_refused = false;
     QString m_reply;
     QString m_reason;
 };

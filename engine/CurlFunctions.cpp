@@ -8,6 +8,8 @@
 #include "RunAndWait.h"
 #include "StepSequence.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -40,6 +42,8 @@ QString CurlConfigQuoted(const QString& value)
         case u'\v':
             quoted.append(QStringLiteral("\\v"));
             break;
+        case u'\0': // curl would end the value here and send the rest of the text nowhere
+            throw RuntimeError(QStringLiteral("A NUL character cannot be sent"));
         default:
             quoted.append(c);
         }
@@ -48,11 +52,49 @@ QString CurlConfigQuoted(const QString& value)
     return quoted;
 }
 
+// Options in curl's config syntax, one a line, each value quoted.
+QByteArray CurlConfigLines(const QList<QPair<QString, QString>>& options)
+{
+    QString lines;
+    for (const auto& [name, value] : options)
+        lines += name + QStringLiteral(" = ") + CurlConfigQuoted(value) + u'\n';
+    return lines.toUtf8();
+}
+
+// This machine itself: localhost, 127.0.0.0/8 or ::1.
+bool IsLoopbackHost(const QString& host)
+{
+    static const QRegularExpression ipv4Loopback(QStringLiteral("^127(\\.(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])){3}$"));
+    return host == QStringLiteral("localhost") || host == QStringLiteral("::1") || ipv4Loopback.match(host).hasMatch();
+}
+
 // The provider's REST API base address: QUORVANE_API_BASE (a regional endpoint, a test
-// server), or the provider's own.
+// server), or the provider's own. Only the provider is asked: over TLS, or in the clear to this
+// machine alone (a test server). Raises RuntimeError for any other address.
 QString ApiBase()
 {
-    return qEnvironmentVariable("QUORVANE_API_BASE", QStringLiteral("https://api.twilio.com"));
+    const QString base = qEnvironmentVariable("QUORVANE_API_BASE", QStringLiteral("https://api.twilio.com"));
+    const QUrl url(base, QUrl::StrictMode);
+    const bool loopback = IsLoopbackHost(url.host());
+    if (!url.isValid() || url.host().isEmpty()
+        || !(url.scheme() == QStringLiteral("https") || (url.scheme() == QStringLiteral("http") && loopback)))
+        throw RuntimeError(QStringLiteral("The provider's address must begin with https://: ") + base);
+    return base;
+}
+
+// What curl reports of a run on its standard output: the bytes of the request it sent.
+constexpr auto RequestBytesReport = "%{size_request}";
+
+// Whether a run that brought no usable reply may have delivered the request: only a run that
+// could not start, or that wrote no byte of the request (no connection, no name, a failed TLS
+// handshake or certificate), certainly did not.
+bool MayHaveLeft(int exitCode, const QByteArray& report)
+{
+    if (exitCode == RunStartFailure)
+        return false;
+    bool known = false;
+    const qint64 requestBytes = report.trimmed().toLongLong(&known);
+    return !known || requestBytes > 0;
 }
 
 } // namespace
@@ -67,53 +109,78 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
     steps.step(102, [this] {
+        // The SID stays in the path as typed, "." and ".." included (curl is told not to fold them).
         const QString sid = TrimSpaces(m_account.accountSid());
         m_address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
             + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages.json");
     });
     steps.step(104, [this] {
+        if (m_address.isEmpty())
+            return; // no address to ask: nothing is sent
         const QString from = NormalizeNumber(TrimSpaces(m_account.sendingNumber()));
         const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
-        // The credentials travel on curl's standard input, never in its argument list, which
-        // every local user can read.
-        m_credentials = (QStringLiteral("user = ") + CurlConfigQuoted(user) + u'\n').toUtf8();
+        // Everything the user typed (address, credentials, sender, recipient, message) travels on
+        // curl's standard input, never in its argument list, which every local user can read.
+        m_standardInput = CurlConfigLines({ { QStringLiteral("url"), m_address }, { QStringLiteral("user"), user },
+            { QStringLiteral("data-urlencode"), QStringLiteral("From=") + from },
+            { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
+            { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + m_message } });
         // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is
         // sent, how the server is trusted, or whether the provider's reply is kept.
-        m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST"), m_address,
-            QStringLiteral("--data-urlencode"), QStringLiteral("From=") + from, QStringLiteral("--data-urlencode"),
-            QStringLiteral("To=") + m_recipient, QStringLiteral("--data-urlencode"),
-            QStringLiteral("Body=") + m_message, QStringLiteral("--config"), QStringLiteral("-"),
-            QStringLiteral("--output"), m_batch.replyFilePath() });
+        const Pacing& pacing = m_batch.pacing();
+        m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
+            QStringLiteral("POST"), QStringLiteral("--path-as-is"), QStringLiteral("--connect-timeout"),
+            QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
+            QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
+            QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RequestBytesReport),
+            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_batch.replyFilePath() });
         m_argumentsFormed = true;
     });
     // A request whose arguments could not be formed is not sent at all (the previous request's
     // arguments would reach the previous recipient): it ends as "Could not connect".
     const int runCurl = steps.waitingStep(110, [this] {
         if (m_argumentsFormed)
-            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), 0, m_credentials);
+            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), 0, m_standardInput);
         else
             m_steps->resume();
     });
-    steps.step(112, [this] { m_replied = m_argumentsFormed && FileExists(m_batch.replyFilePath()); });
-    steps.waitingStep(114, [this] { m_steps->PauseSeconds(m_replied || !m_argumentsFormed ? 0 : 1); });
+    // A run is repeated only when its request certainly never left this machine: a message is
+    // never sent twice, and one that may have gone is never called unsent.
+    steps.step(112, [this] {
+        m_replied = m_argumentsFormed && m_exitCode == 0;
+        m_mayHaveLeft = m_argumentsFormed && !m_replied && MayHaveLeft(m_exitCode, m_curl->standardOutput());
+    });
+    steps.waitingStep(114, [this] { m_steps->PauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
     steps.step(116, [this] {
         if (!m_replied)
             ++m_runs;
     });
     steps.step(118, [this, runCurl] {
-        if (m_argumentsFormed && !m_replied && m_runs < RunLimit)
+        if (m_argumentsFormed && !m_replied && !m_mayHaveLeft && m_runs < RunLimit)
             m_steps->jumpTo(runCurl);
     });
     steps.step(122, [this] {
-        if (m_replied)
-            m_reply = ReadWholeFile(m_batch.replyFilePath());
+        if (!m_replied)
+            return;
+        const QFileInfo reply(m_batch.replyFilePath());
+        if (!reply.exists()) // a complete transfer of nothing
+            m_reply = QStringLiteral("empty file");
+        else if (reply.size() > MaxReplyBytes) // no reply of the provider's is that long
+            m_mayHaveLeft = true;
+        else
+            m_reply = ReadWholeFile(reply.filePath());
     });
-    steps.step(124, [this] { m_result = m_replied ? FlattenReply(m_reply) : QStringLiteral("Could not connect"); });
-    steps.step(128, [this] {
-        if (m_replied)
-            DeleteFileSilently(m_batch.replyFilePath());
+    steps.step(124, [this] {
+        if (m_mayHaveLeft)
+            m_result = NoReplyMayHaveBeenSent;
+        else
+            m_result = m_replied ? FlattenReply(m_reply) : QStringLiteral("Could not connect");
     });
-    connect(m_curl, &RunAndWait::finished, m_steps, &StepSequence::resume);
+    steps.step(128, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
+    connect(m_curl, &RunAndWait::finished, this, [this](int exitCode) {
+        m_exitCode = exitCode;
+        m_steps->resume();
+    });
     connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_result); });
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
@@ -125,6 +192,8 @@ void ReadCurl::start(const QString& recipient, const QString& message)
     m_address.clear();
     m_argumentsFormed = false;
     m_replied = false;
+    m_mayHaveLeft = false;
+    m_exitCode = RunStartFailure;
     m_runs = 0;
     m_reply.clear();
     m_result.clear();

@@ -7,13 +7,22 @@
 #include <QString>
 
 class AccountSource;
+
+// The reply of a request that may have reached the provider but brought no usable reply back
+// (the connection dropped after sending, the reply was cut or could not be kept, the time ran
+// out after sending): it is not sent again, and this is the reason the report gives.
+inline const QString NoReplyMayHaveBeenSent = QStringLiteral("No reply from the provider: the message may have been sent.");
+
+// No reply of the provider's is longer; a longer one is not read.
+constexpr qint64 MaxReplyBytes = 1 << 20;
+
 class RequestBatch;
 class RunAndWait;
 class StepSequence;
 
 // Sends one message to one (already normalised) recipient. finished() carries the provider's
-// reply on one line, "empty file" for an empty reply, or "Could not connect" after six curl runs
-// without a reply. One object makes one request.
+// reply on one line, "empty file" for an empty reply, NoReplyMayHaveBeenSent, or "Could not
+// connect" after six curl runs that certainly sent nothing.
 class ReadCurl : public QObject
 {
     Q_OBJECT
@@ -34,9 +43,11 @@ private:
     QString m_recipient;
     QString m_message;
     QString m_address;
-    QByteArray m_credentials;
+    QByteArray m_standardInput;
     bool m_argumentsFormed = false;
+    int m_exitCode = 0;
     bool m_replied = false;
+    bool m_mayHaveLeft = false;
     int m_runs = 0;
     QString m_reply;
     QString m_result;

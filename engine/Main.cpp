@@ -57,6 +57,17 @@ QString TrimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+QString ReportPart(const QString& text)
+{
+    constexpr qsizetype Shown = 500;
+    if (text.size() <= Shown)
+        return text;
+    qsizetype cut = Shown;
+    if (text.at(cut - 1).isHighSurrogate()) // never half a character
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
 bool FileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);

@@ -11,6 +11,9 @@
 // values and list entries are compared and sent exactly.
 QString TrimSpaces(const QString& text);
 
+// A text as one line of a report shows it: at most 500 characters, then "…".
+QString ReportPart(const QString& text);
+
 // True when the path names an existing file or folder; never raises.
 bool FileExists(const QString& path);
 

@@ -17,6 +17,16 @@ public:
     // The hook receives every requested pause and returns the seconds to wait; empty: full length.
     void setPauseHook(std::function<double(double requestedSeconds)> hook) { m_pauseHook = std::move(hook); }
 
+    // How long a request may take to connect, and in all; after them it is given up.
+    int connectTimeoutSeconds() const { return m_connectTimeout; }
+    int requestTimeoutSeconds() const { return m_requestTimeout; }
+    // Tests shorten them rather than wait minutes.
+    void setRequestTimeouts(int connectSeconds, int requestSeconds)
+    {
+        m_connectTimeout = connectSeconds;
+        m_requestTimeout = requestSeconds;
+    }
+
     // A uniform draw from [0, 1).
     double uniform();
     // Replaces the source of draws; an empty function brings the generator back.
@@ -26,4 +36,6 @@ private:
     std::function<double(double)> m_pauseHook;
     std::function<double()> m_randomSource;
     std::mt19937_64 m_generator;
+    int m_connectTimeout = 30;
+    int m_requestTimeout = 120;
 };

@@ -1,5 +1,6 @@
 #include "PhoneText.h"
 
+#include "CurlFunctions.h"
 #include "ErrorTrap.h"
 #include "Main.h"
 
@@ -14,17 +15,22 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The value of a JSON key found by plain text search: from after `"key":` up to the first
-// end mark, with every double quote removed and the surrounding spaces trimmed. No value when
+// The value of a JSON key found by plain text search: from after `"key":` up to the first of the
+// end marks, with every double quote removed and the surrounding spaces trimmed. No value when
 // the key or the end mark is missing. Searches ignore letter case.
-std::optional<QString> CutValue(const QString& reply, const QString& key, const QString& endMark)
+std::optional<QString> CutValue(const QString& reply, const QString& key, const QStringList& endMarks)
 {
     const QString searchText = u'"' + key + QStringLiteral("\":");
     const qsizetype keyAt = reply.indexOf(searchText, 0, Qt::CaseInsensitive);
     if (keyAt < 0)
         return std::nullopt;
     const qsizetype valueStart = keyAt + searchText.size();
-    const qsizetype valueEnd = reply.indexOf(endMark, valueStart, Qt::CaseInsensitive);
+    qsizetype valueEnd = -1;
+    for (const QString& endMark : endMarks) {
+        const qsizetype at = reply.indexOf(endMark, valueStart, Qt::CaseInsensitive);
+        if (at >= 0 && (valueEnd < 0 || at < valueEnd))
+            valueEnd = at;
+    }
     if (valueEnd < 0)
         return std::nullopt;
     QString value = reply.mid(valueStart, valueEnd - valueStart);
@@ -37,8 +43,10 @@ bool IsIgnored(const std::optional<QString>& value)
     return !value || value->isEmpty() || *value == QStringLiteral("null");
 }
 
-const QString Comma = QStringLiteral(",");
-const QString QuoteComma = QStringLiteral("\",");
+const QStringList Comma { QStringLiteral(",") };
+const QStringList QuoteComma { QStringLiteral("\",") };
+// A message resource's value may be the last of its object.
+const QStringList CommaOrBrace { QStringLiteral(","), QStringLiteral("}") };
 
 } // namespace
 
@@ -49,16 +57,29 @@ QString NormalizeNumber(const QString& number)
         return QString();
     if (trimmed.size() > MaxNumberLength)
         throw RuntimeError(QStringLiteral("Overflow"));
+    // Every decimal digit counts, in whatever script it was written: an Arabic-Indic or
+    // full-width 5 is a 5, so no digit of the number is lost.
     QString normalized(u'+');
-    for (const QChar c : trimmed) {
-        if (IsDigit(c))
-            normalized.append(c);
+    for (const char32_t c : trimmed.toUcs4()) {
+        if (QChar::isDigit(c))
+            normalized.append(QChar(u'0' + QChar::digitValue(c)));
     }
     return normalized;
 }
 
+bool ContainsLetter(const QString& number)
+{
+    for (const char32_t c : number.toUcs4()) {
+        if (QChar::isLetter(c))
+            return true;
+    }
+    return false;
+}
+
 QString Undelivered(const QString& reply)
 {
+    if (reply == NoReplyMayHaveBeenSent)
+        return reply;
     ErrorTrap trap(QStringLiteral("PhoneText.Undelivered"));
     QString result;
     bool messageResource = false;
@@ -83,19 +104,19 @@ QString Undelivered(const QString& reply)
     }
 
     std::optional<QString> status;
-    trap.step(144, [&] { status = CutValue(reply, QStringLiteral("status"), Comma); });
+    trap.step(144, [&] { status = CutValue(reply, QStringLiteral("status"), CommaOrBrace); });
     if (!status)
         return result;
     if (!status->contains(QStringLiteral("undelivered"), Qt::CaseInsensitive)
         && !status->contains(QStringLiteral("failed"), Qt::CaseInsensitive))
         return result;
     trap.step(156, [&] {
-        const auto errorCode = CutValue(reply, QStringLiteral("error_code"), Comma);
+        const auto errorCode = CutValue(reply, QStringLiteral("error_code"), CommaOrBrace);
         if (!IsIgnored(errorCode))
             result += QStringLiteral("Error ") + *errorCode;
     });
     trap.step(170, [&] {
-        const auto errorMessage = CutValue(reply, QStringLiteral("error_message"), Comma);
+        const auto errorMessage = CutValue(reply, QStringLiteral("error_message"), CommaOrBrace);
         if (!IsIgnored(errorMessage))
             result += QStringLiteral(": ") + *errorMessage;
     });

@@ -4,12 +4,19 @@
 
 #include <QString>
 
-// "+" followed by the digits 0-9 of the space-trimmed text; a blank text gives "".
-// Raises RuntimeError("Overflow") for more than 254 characters after trimming.
+// "+" followed by the decimal digits of the space-trimmed text, each as its ASCII digit whatever
+// its script; a blank text gives "". Raises RuntimeError("Overflow") for more than 254
+// characters after trimming.
 QString NormalizeNumber(const QString& number);
 
+// A number with a letter in it ("ext. 89") is no number to send to: its digits would make
+// another one.
+bool ContainsLetter(const QString& number);
+inline const QString LettersNotSent = QStringLiteral("Not sent: a phone number cannot contain letters.");
+
 // The provider's verdict on a flattened reply: "" when the message was accepted, otherwise a
-// one-line reason ("Error <code>: <message> <detail>", or "Unknown error.").
+// one-line reason ("Error <code>: <message> <detail>", "Unknown error.", or the runner's
+// NoReplyMayHaveBeenSent as it stands).
 QString Undelivered(const QString& reply);
 
 // The number without the country code where it begins with it, otherwise unchanged.

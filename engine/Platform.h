@@ -14,6 +14,9 @@ namespace Platform {
 // How a child's window is shown (window style 0..6) and which permissions its files get.
 void ApplyProcessSettings(QProcess& process, int windowStyle);
 
+// Who runs the program, as the file system names a file's owner.
+uint CurrentUserId();
+
 // The file name of the curl executable.
 QString CurlExecutableName();
 

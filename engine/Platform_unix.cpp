@@ -7,11 +7,17 @@
 #include <QSettings>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 void Platform::ApplyProcessSettings(QProcess& process, int /*windowStyle: children have no windows here*/)
 {
     // The reply file holds account data: whatever the child writes is for the owner only.
     process.setChildProcessModifier([] { ::umask(077); });
+}
+
+uint Platform::CurrentUserId()
+{
+    return ::getuid();
 }
 
 QString Platform::CurlExecutableName()

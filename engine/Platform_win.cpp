@@ -18,6 +18,11 @@ void Platform::ApplyProcessSettings(QProcess& process, int windowStyle)
     });
 }
 
+uint Platform::CurrentUserId()
+{
+    return uint(-2); // what QFileInfo::ownerId() reports for every file here
+}
+
 QString Platform::CurlExecutableName()
 {
     return QStringLiteral("curl.exe");

@@ -11,12 +11,23 @@
 
 namespace {
 
+// The name a batch's working folder gets: the prefix and six random characters.
+const QString WorkingFolderPrefix = QStringLiteral("quorvane-");
+constexpr qsizetype WorkingFolderNameLength = 15;
+
 QString ResolveCurl()
 {
     const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(QStringLiteral("curl"));
+    // Only absolute entries of the PATH: a relative one ("." or "bin") would take curl from
+    // whatever folder the program was started in.
+    QStringList folders;
+    for (const QString& folder : qEnvironmentVariable("PATH").split(QDir::listSeparator())) {
+        if (QDir::isAbsolutePath(folder))
+            folders.append(folder);
+    }
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(QStringLiteral("curl"), folders);
 }
 
 } // namespace
@@ -47,7 +58,7 @@ void RequestBatch::WriteWorkingFiles()
     // keep the reply, and the retries would send it again.
     m_curlPath.clear();
     m_replyFilePath.clear();
-    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX"));
+    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix + QStringLiteral("XXXXXX"));
     if (!m_folder->isValid()) {
         const QString reason = m_folder->errorString();
         m_folder.reset();
@@ -76,4 +87,17 @@ void RequestBatch::shutDown()
     Q_EMIT shuttingDown(); // children are killed and reaped before their folder goes
     DeleteWorkingFiles();
     m_running = false;
+}
+
+void RemoveLeftWorkingFolders()
+{
+    // Only one instance runs at a time, so a working folder found at start belongs to a run that
+    // was killed; only the user's own are touched.
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo& folder :
+        temp.entryInfoList({ WorkingFolderPrefix + u'*' }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (folder.fileName().size() == WorkingFolderNameLength && !folder.isSymLink()
+            && folder.ownerId() == Platform::CurrentUserId())
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
 }

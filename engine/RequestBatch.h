@@ -67,3 +67,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     Pacing m_pacing;
 };
+
+// Removes the working folders that killed runs left in the temporary folder.
+void RemoveLeftWorkingFolders();

@@ -3,6 +3,11 @@
 #include "Platform.h"
 #include "RequestBatch.h"
 
+namespace {
+// What is kept of a child's output: a short report, never a flood.
+constexpr qint64 MaxOutputBytes = 4096;
+} // namespace
+
 int SettleWindowStyle(int style)
 {
     return style < 0 || style > 6 ? 6 : style;
@@ -12,7 +17,6 @@ RunAndWait::RunAndWait(RequestBatch& batch, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
 {
-    m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_poll.setTimerType(Qt::PreciseTimer);
     m_poll.setInterval(100);
@@ -22,6 +26,10 @@ RunAndWait::RunAndWait(RequestBatch& batch, QObject* parent)
         m_process.closeWriteChannel();
         showPoll();
         m_poll.start();
+    });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_process.bytesAvailable() > MaxOutputBytes)
+            m_process.readAllStandardOutput(); // a flood is dropped; nothing that long is a report
     });
     // The wait ends the moment the child does; the poll timer only drives the caption.
     connect(&m_process, &QProcess::finished, this, &RunAndWait::ended);
@@ -41,6 +49,7 @@ void RunAndWait::start(
     const QString& program, const QStringList& arguments, int windowStyle, const QByteArray& standardInput)
 {
     m_polls = 0;
+    m_output.clear();
     if (program.isEmpty() || m_batch.ending()) { // no request may start once the program is ending
         Q_EMIT finished(RunStartFailure);
         return;
@@ -60,6 +69,7 @@ void RunAndWait::showPoll()
 void RunAndWait::ended()
 {
     m_poll.stop();
+    m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
     m_batch.showCaption(QStringLiteral("Progress Bar"));
     Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
 }

@@ -32,6 +32,8 @@ public:
     void start(const QString& program, const QStringList& arguments, int windowStyle = 6,
         const QByteArray& standardInput = {});
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // What the child wrote on its standard output (its first 4 KiB), once it has ended.
+    QByteArray standardOutput() const { return m_output; }
 
 Q_SIGNALS:
     void finished(int exitCode);
@@ -45,5 +47,6 @@ private:
     QProcess m_process;
     QTimer m_poll;
     QByteArray m_standardInput;
+    QByteArray m_output;
     int m_polls = 0;
 };

@@ -43,12 +43,16 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
         m_reply.clear();
-        m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
+        m_refused = ContainsLetter(m_entry);
+        if (m_refused) // its digits alone would be another number
+            m_steps->resume();
+        else
+            m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
     });
-    steps.step(120, [this] { m_reason = Undelivered(m_reply); });
+    steps.step(120, [this] { m_reason = m_refused ? LettersNotSent : Undelivered(m_reply); });
     steps.step(124, [this] {
         if (!m_reason.isEmpty())
-            m_failures += QStringLiteral("\r\n") + m_entry + QStringLiteral(", ") + m_reason;
+            m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
     });
     steps.waitingStep(126, [this] { m_steps->PauseSeconds(RandomPauseSeconds(m_batch.pacing())); });
     steps.yieldStep(128);

@@ -55,6 +55,7 @@ private:
     int m_endPosition = 0;
     int m_afterEntry = 0; // the step that moves on to the next entry
     bool m_entryRead = false;
+    bool m_refused = false;
     QString m_entry;
     QString m_reply;
     QString m_reason;

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -31,7 +33,8 @@ const QString& Token = TestToken;
 const QString Faulty = QStringLiteral("+15550100101");
 const QString Healthy = QStringLiteral("+15550100102");
 
-// The argument lists of this process's running curl children.
+// What other local users can read of this process's running curl children: their argument lists
+// and their environments.
 QStringList CurlChildCommandLines()
 {
     QStringList lines;
@@ -44,14 +47,18 @@ QStringList CurlChildCommandLines()
         const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
         if (afterName.value(1) != self.toUtf8())
             continue;
-        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (commandLine.open(QIODevice::ReadOnly))
-            lines.append(QString::fromUtf8(commandLine.readAll().replace('\0', ' ')));
+        for (const QString& part : { QStringLiteral("cmdline"), QStringLiteral("environ") }) {
+            QFile readable(QStringLiteral("/proc/%1/%2").arg(pid, part));
+            if (readable.open(QIODevice::ReadOnly))
+                lines.append(QString::fromUtf8(readable.readAll().replace('\0', ' ')));
+        }
     }
     return lines;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderReply)
 
 // The send run under faults: each fault hits one number, the run goes on to the next, the final
 // report is exact, and nothing stays behind in the temporary folder.
@@ -114,72 +121,113 @@ private Q_SLOTS:
 
     void aFaultyReplyFailsOnlyItsNumber_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("delivery");
+        QTest::addColumn<ProviderReply>("reply");
         QTest::addColumn<QString>("reason");
-        const QByteArray rateLimit = "{\"code\":20429,\"message\":\"Too Many Requests\",\"more_info\":"
-                                     "\"https://www.twilio.com/docs/errors/20429\",\"status\":429}";
-        QTest::newRow("429 rate limit") << 429 << rateLimit << int(ProviderReply::Delivery::Whole)
-                                        << QStringLiteral("Error 20429: Too Many Requests");
-        QTest::newRow("HTML 500 page") << 500
-                                       << QByteArray(
-                                              "<html>\r\n<head><title>500 Internal Server Error</title></head>\r\n"
-                                              "<body><h1>Internal Server Error</h1></body>\r\n</html>\r\n")
-                                       << int(ProviderReply::Delivery::Whole) << QStringLiteral("Unknown error.");
-        QTest::newRow("error reply cut mid-way")
-            << 400
-            << QByteArray(
-                   "{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
-                   "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}")
-            << int(ProviderReply::Delivery::CutMidBody) << QStringLiteral("Error 21211");
-        QTest::newRow("1 MB reply") << 400
-                                    << "{\"code\": 21610, \"more_info\": \"" + QByteArray(1 << 20, 'x')
-                + "\", \"message\": \"Attempt to send to unsubscribed recipient\", \"status\": 400}"
-                                    << int(ProviderReply::Delivery::Whole)
-                                    << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
-        QTest::newRow("empty reply") << 200 << QByteArray() << int(ProviderReply::Delivery::Whole)
-                                     << QStringLiteral("Unknown error.");
-    }
-    void aFaultyReplyFailsOnlyItsNumber()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        QFETCH(int, delivery);
-        QFETCH(QString, reason);
-        m_provider->setResponder([this, status, body, delivery](const ProviderRequest& request) {
-            if (request.field(QStringLiteral("To")) != Faulty)
-                return m_provider->providerReply(request);
+        const auto whole = [](int status, const QByteArray& body) {
             ProviderReply reply;
             reply.status = status;
             reply.body = body;
-            reply.delivery = ProviderReply::Delivery(delivery);
             return reply;
+        };
+        const auto delivered = [](ProviderReply reply, ProviderReply::Delivery delivery) {
+            reply.delivery = delivery;
+            return reply;
+        };
+        const ProviderReply refusal = whole(400,
+            "{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
+            "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}");
+        const ProviderReply accepted = FakeProvider::messageResourceWith(
+            { { QStringLiteral("body"), QStringLiteral("\"Hello\"") }, { QStringLiteral("status"), QStringLiteral("\"queued\"") },
+                { QStringLiteral("sid"), QStringLiteral("\"SM00\"") } });
+        const QString mayHaveBeenSent = QStringLiteral("No reply from the provider: the message may have been sent.");
+
+        QTest::newRow("429 rate limit") << whole(429,
+            "{\"code\":20429,\"message\":\"Too Many Requests\",\"more_info\":"
+            "\"https://www.twilio.com/docs/errors/20429\",\"status\":429}")
+                                        << QStringLiteral("Error 20429: Too Many Requests");
+        QTest::newRow("HTML 500 page") << whole(500,
+            "<html>\r\n<head><title>500 Internal Server Error</title></head>\r\n"
+            "<body><h1>Internal Server Error</h1></body>\r\n</html>\r\n")
+                                       << QStringLiteral("Unknown error.");
+        QTest::newRow("empty reply") << whole(200, QByteArray()) << QStringLiteral("Unknown error.");
+        QTest::newRow("half a megabyte, read whole")
+            << whole(400,
+                   "{\"code\": 21610, \"more_info\": \"" + QByteArray(1 << 19, 'x')
+                       + "\", \"message\": \"Attempt to send to unsubscribed recipient\", \"status\": 400}")
+            << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
+        QTest::newRow("failed, status the last key")
+            << FakeProvider::messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
+                   { QStringLiteral("error_code"), QStringLiteral("null") }, { QStringLiteral("status"), QStringLiteral("\"failed\"") } })
+            << QStringLiteral("failed");
+        QTest::newRow("undelivered, pretty-printed, error fields last")
+            << FakeProvider::messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
+                                                     { QStringLiteral("status"), QStringLiteral("\"undelivered\"") },
+                                                     { QStringLiteral("error_message"), QStringLiteral("\"Unreachable\"") },
+                                                     { QStringLiteral("error_code"), QStringLiteral("30003") } },
+                   true)
+            << QStringLiteral("Error 30003: Unreachable");
+        QTest::newRow("accepted, keys in another order, pretty-printed")
+            << FakeProvider::messageResourceWith({ { QStringLiteral("sid"), QStringLiteral("\"SM00\"") },
+                                                     { QStringLiteral("status"), QStringLiteral("\"queued\"") },
+                                                     { QStringLiteral("body"), QStringLiteral("\"Hello\"") } },
+                   true)
+            << QString();
+        QTest::newRow("error reply cut mid-way") << delivered(refusal, ProviderReply::Delivery::CutMidBody)
+                                                 << mayHaveBeenSent;
+        QTest::newRow("accepted reply cut mid-way") << delivered(accepted, ProviderReply::Delivery::CutMidBody)
+                                                    << mayHaveBeenSent;
+        QTest::newRow("closed after reading the request")
+            << delivered(accepted, ProviderReply::Delivery::CloseWithoutReply) << mayHaveBeenSent;
+        QTest::newRow("never answers") << delivered(accepted, ProviderReply::Delivery::Never) << mayHaveBeenSent;
+        QTest::newRow("over a mebibyte, length announced")
+            << whole(200, QByteArray(100 << 20, 'x')) << mayHaveBeenSent;
+        QTest::newRow("over a mebibyte, no length announced")
+            << delivered(whole(200, QByteArray(20 << 20, 'x')), ProviderReply::Delivery::Chunked) << mayHaveBeenSent;
+    }
+    void aFaultyReplyFailsOnlyItsNumber()
+    {
+        QFETCH(ProviderReply, reply);
+        QFETCH(QString, reason);
+        m_program->batch.pacing().setRequestTimeouts(5, 2); // the server that never answers is given up soon
+        m_provider->setResponder([this, reply](const ProviderRequest& request) {
+            return request.field(QStringLiteral("To")) == Faulty ? reply : m_provider->providerReply(request);
         });
-        const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(x)\" & ; | % ü ");
+        const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(-)\" & ; | % ");
         QCOMPARE(send({ odd, Healthy }),
-            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n") + odd + QStringLiteral(", ")
-                + reason);
-        QCOMPARE(sentTo(Faulty), QStringLiteral("1")); // a reply, whatever it says, is never asked for twice
+            reason.isEmpty() ? QStringLiteral("Done.\r")
+                             : QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n") + odd
+                    + QStringLiteral(", ") + reason);
+        QCOMPARE(sentTo(Faulty), QStringLiteral("1")); // a request that arrived is never made twice
         QCOMPARE(sentTo(Healthy), QStringLiteral("1"));
     }
 
-    void anAcceptedReplyCutMidWayStillCountsAsAccepted()
+    void aReplyThatCannotBeKeptMayHaveBeenSent()
     {
-        m_provider->setResponder([](const ProviderRequest& request) {
-            ProviderReply reply = FakeProvider::messageResource(request);
-            reply.delivery = ProviderReply::Delivery::CutMidBody;
-            return reply;
-        });
-        QCOMPARE(send({ Faulty }), QStringLiteral("Done.\r")); // the provider created the message
+        // The disk is full: curl cannot write the reply file. It is made to run with no room for
+        // files at all; "curl" beside the program is found first.
+        QTemporaryDir programFolder;
+        QFile wrapper(programFolder.filePath(QStringLiteral("curl")));
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 0\nexec " + QStandardPaths::findExecutable(QStringLiteral("curl")).toUtf8()
+            + " \"$@\"\n");
+        wrapper.close();
+        wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ProgramFolder::setPath(programFolder.path());
+        const QString report = send({ Faulty });
+        ProgramFolder::setPath(QString());
+        QCOMPARE(report,
+            QStringLiteral("Done.\r\r\nMessage was not sent to the following:\r\n+15550100101, No reply from the "
+                           "provider: the message may have been sent."));
+        QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
+        QVERIFY(m_program->pauses.asked.size() == 1); // the pause after the number, and no run again
     }
 
     void droppedConnectionsRecoverWithinSixRuns()
     {
-        m_provider->dropNextConnections(3);
+        m_provider->dropNextConnections(3); // closed during the TLS handshake: nothing was sent
         QCOMPARE(send({ Faulty, Healthy }), QStringLiteral("Done.\r"));
         QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
-        QCOMPARE(m_program->pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run without a reply
+        QCOMPARE(m_program->pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run that sent nothing
     }
 
     void anUntrustedCertificateIsNeverTalkedTo()
@@ -216,9 +264,10 @@ private Q_SLOTS:
         QCOMPARE(send({ Faulty }), QStringLiteral("Done.\r"));
         QVERIFY2(ticks >= 50, qPrintable(QString::number(ticks))); // the event loop ran all along
         QVERIFY2(longestWait >= 15, qPrintable(QString::number(longestWait))); // and the counter counted
-        QCOMPARE(commandLines.size(), 1);
-        QVERIFY(commandLines.first().contains(QStringLiteral("--data-urlencode")));
-        QVERIFY(!commandLines.first().contains(Token));
+        QCOMPARE(commandLines.size(), 2); // its argument list and its environment
+        QVERIFY(commandLines.first().contains(QStringLiteral("--config -")));
+        for (const QString& secret : { Token, Sid, Faulty, QStringLiteral("15005550006"), QStringLiteral("Hello") })
+            QVERIFY2(!commandLines.join(u' ').contains(secret), qPrintable(secret));
     }
 
     void killedWhileSendingOrTypingNothingIsLost_data()

@@ -18,8 +18,12 @@ private Q_SLOTS:
         QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("tab is not trimmed") << QStringLiteral("\t") << QStringLiteral("+");
-        QTest::newRow("other scripts' digits are not digits")
-            << QStringLiteral("\u0661\u0662 3") << QStringLiteral("+3");
+        QTest::newRow("Arabic-Indic digits are digits")
+            << QStringLiteral("+1 555 \u0661\u0662\u0663 4567") << QStringLiteral("+15551234567");
+        QTest::newRow("full-width digits are digits")
+            << QStringLiteral("\uFF0B\uFF11 \uFF15\uFF15\uFF15") << QStringLiteral("+1555");
+        QTest::newRow("digits beyond the first plane") << QStringLiteral("\U0001D7D9\U0001D7DA") << QStringLiteral("+12");
+        QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << QStringLiteral("+12");
         QTest::newRow("tel prefix") << QStringLiteral("tel:+1-555-010-0199") << QStringLiteral("+15550100199");
         QTest::newRow("254 characters") << QString(254, u'9') << u'+' + QString(254, u'9');
         QTest::newRow("254 characters with spaces around")
@@ -125,7 +129,41 @@ private Q_SLOTS:
             << QStringLiteral("{\"Body\": \"x\", \"status\": \"queued\", \"code\": 1}") << QString();
         QTest::newRow("message resource without status is accepted")
             << QStringLiteral("{\"body\": \"x\", \"sid\": \"SM\"}") << QString();
+        QTest::newRow("failed status as the last key")
+            << QStringLiteral("{\"body\": \"x\", \"status\": \"failed\"}") << QStringLiteral("failed");
+        QTest::newRow("pretty-printed, flattened")
+            << QStringLiteral("{   \"body\": \"x\",   \"status\": \"undelivered\" }") << QStringLiteral("undelivered");
+        QTest::newRow("error code as the last key")
+            << QStringLiteral("{\"body\": \"x\", \"status\": \"undelivered\", \"error_message\": null, \"error_code\": 30003}")
+            << QStringLiteral("Error 30003");
+        QTest::newRow("error message as the last key")
+            << QStringLiteral("{\"body\": \"x\", \"status\": \"failed\", \"error_code\": 30008, \"error_message\": \"Unknown "
+                              "error\"}")
+            << QStringLiteral("Error 30008: Unknown error");
+        QTest::newRow("queued as the last key") << QStringLiteral("{\"body\": \"x\",\"status\":\"queued\"}") << QString();
+        QTest::newRow("no reply, may have been sent")
+            << QStringLiteral("No reply from the provider: the message may have been sent.")
+            << QStringLiteral("No reply from the provider: the message may have been sent.");
     }
+    void lettersMakeNoNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("letter");
+        QTest::newRow("digits and punctuation") << QStringLiteral(" +1 (555) 010-0199 ") << false;
+        QTest::newRow("other scripts' digits") << QStringLiteral("\u0661\u0662\uFF13") << false;
+        QTest::newRow("extension") << QStringLiteral("+1 555 123 4567 ext. 89") << true;
+        QTest::newRow("x for extension") << QStringLiteral("+15551234567x89") << true;
+        QTest::newRow("tel prefix") << QStringLiteral("tel:+15551234567") << true;
+        QTest::newRow("letter of another script") << QStringLiteral("+1555\u0639") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void lettersMakeNoNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, letter);
+        QCOMPARE(ContainsLetter(number), letter);
+    }
+
     void undelivered()
     {
         QFETCH(QString, reply);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -124,11 +125,12 @@ private Q_SLOTS:
         QCOMPARE(request.field(QStringLiteral("To")), Recipient);
         QCOMPARE(request.user, Sid);
         QCOMPARE(request.password, Token);
-        // The credentials reached the server, but never curl's argument list.
-        QVERIFY(!arguments.join(u' ').contains(Token));
-        QVERIFY(!arguments.contains(QStringLiteral("-u")));
-        QCOMPARE(
-            arguments.mid(0, 3), (QStringList { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("POST") }));
+        // Everything typed reached the server, but none of it curl's argument list.
+        for (const QString& typed : { Token, Sid, Recipient, QStringLiteral("Hello"), QStringLiteral("15005550006") })
+            QVERIFY2(!arguments.join(u' ').contains(typed), qPrintable(typed));
+        QCOMPARE(arguments.first(), QStringLiteral("-q"));
+        for (const QString& limit : { QStringLiteral("--connect-timeout 30"), QStringLiteral("--max-time 120") })
+            QVERIFY(arguments.join(u' ').contains(limit));
         QCOMPARE(curlRuns(), 1);
         QVERIFY(m_pauses.asked.isEmpty());
         QVERIFY(m_reports.isEmpty());
@@ -307,22 +309,154 @@ private Q_SLOTS:
         QFile::remove(blocker);
     }
 
-    void aReplyFileThatCannotBeReadIsReported()
+    void aReplyThatCannotBeKeptMayHaveBeenSent()
     {
         WriteWorkingFiles();
         const QString replyFile = ReplyFilePath();
-        // Where curl would put the reply stands a folder: curl cannot write it and we cannot read it.
+        // Where curl would put the reply stands a folder: the provider has the message, curl cannot
+        // keep its answer.
         m_provider->setResponder([this, replyFile](const ProviderRequest& request) {
             QDir().mkpath(replyFile);
             return m_provider->providerReply(request);
         });
+        const int before = int(m_provider->requests().size());
         const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
-        QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
+        QCOMPARE(reply, NoReplyMayHaveBeenSent);
+        QCOMPARE(Undelivered(reply), QStringLiteral("No reply from the provider: the message may have been sent."));
+        QCOMPARE(m_provider->requests().size(), before + 1);
+        QVERIFY(m_pauses.asked.isEmpty());
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void aServerThatNeverAnswersIsGivenUpWithinTheLimit()
+    {
+        m_batch->pacing().setRequestTimeouts(5, 1);
+        m_provider->setResponder([](const ProviderRequest&) {
+            ProviderReply reply;
+            reply.delivery = ProviderReply::Delivery::Never;
+            return reply;
+        });
+        const int before = int(m_provider->requests().size());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")), NoReplyMayHaveBeenSent);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_provider->requests().size(), before + 1);
+    }
+
+    void onlyTheProviderIsAsked_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("https") << QStringLiteral("https://127.0.0.1:%1") << true;
+        QTest::newRow("http to this machine") << QStringLiteral("http://127.0.0.1:%1") << true;
+        QTest::newRow("http to localhost") << QStringLiteral("http://localhost:%1") << true;
+        QTest::newRow("http elsewhere") << QStringLiteral("http://api.example:%1") << false;
+        QTest::newRow("another scheme") << QStringLiteral("file:///etc/passwd#%1") << false;
+        QTest::newRow("an option in disguise") << QStringLiteral("-K/etc/passwd%1") << false;
+        QTest::newRow("no address") << QStringLiteral("%1") << false;
+    }
+    void onlyTheProviderIsAsked()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, asked);
+        qputenv("QUORVANE_API_BASE", base.arg(UnusedLocalPort()).toUtf8());
+        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
+        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        // Nothing listens there: curl is run, six times, for an address it may ask, and never for another.
+        QCOMPARE(curlRuns(), asked ? 6 : 0);
+        QCOMPARE(m_reports.size(), asked ? 0 : 1);
+        if (!asked)
+            QVERIFY(m_reports.first().contains(QStringLiteral("CurlFunctions.ReadCurl at line 102")));
+    }
+
+    void aSidOfDotsStaysInThePath_data()
+    {
+        QTest::addColumn<QString>("sid");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow(".") << QStringLiteral(".") << QByteArray("/2010-04-01/Accounts/./Messages.json");
+        QTest::newRow("..") << QStringLiteral("..") << QByteArray("/2010-04-01/Accounts/../Messages.json");
+        QTest::newRow("a path of its own") << QStringLiteral("../../x?y#z")
+                                           << QByteArray("/2010-04-01/Accounts/..%2F..%2Fx%3Fy%23z/Messages.json");
+    }
+    void aSidOfDotsStaysInThePath()
+    {
+        QFETCH(QString, sid);
+        QFETCH(QByteArray, path);
+        storeAccount(sid, Token, QStringLiteral("+15005550006"));
+        sendOne(Recipient, QStringLiteral("Hi"));
+        QCOMPARE(m_provider->requests().last().path, path);
+    }
+
+    void everyTypedValueArrivesExactly_data()
+    {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("at sign and angle bracket first")
+            << Recipient << QStringLiteral("@/etc/passwd <b> & = % + ?");
+        QTest::newRow("angle bracket first") << Recipient << QStringLiteral("</etc/passwd");
+        QTest::newRow("line breaks and quotes") << Recipient << QStringLiteral("one\r\ntwo\rthree\n\"four\" \\ five\t");
+        QTest::newRow("emoji and other scripts") << Recipient << QStringLiteral("\U0001F600 \u4E2D\u6587 \u0639\u0631\u0628\u064A");
+        QTest::newRow("960 characters") << Recipient << QString(960, u'\u20AC');
+        QTest::newRow("a recipient that looks like an option") << QStringLiteral("-K/etc/passwd") << QStringLiteral("Hi");
+    }
+    void everyTypedValueArrivesExactly()
+    {
+        QFETCH(QString, recipient);
+        QFETCH(QString, message);
+        sendOne(recipient, message);
+        const ProviderRequest request = m_provider->requests().last();
+        QCOMPARE(request.field(QStringLiteral("Body")), message);
+        QCOMPARE(request.field(QStringLiteral("To")), recipient);
+        QCOMPARE(request.fieldNames(),
+            (QStringList { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") }));
+    }
+
+    void aMessageWithANulCharacterIsNotSent()
+    {
+        // No such text can reach curl whole; the message field never holds one.
+        const int before = int(m_provider->requests().size());
+        QCOMPARE(sendOne(Recipient, QStringLiteral("cut") + QChar(0) + QStringLiteral("short")),
+            QStringLiteral("Could not connect"));
+        QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_reports.size(), 1);
-        QVERIFY2(m_reports.first().contains(
-                     QStringLiteral("\r\nin Quorvane2021/08/31.CurlFunctions.ReadCurl at line 122\r\r")),
-            qPrintable(m_reports.first()));
+    }
+
+    void curlIsNeverTakenFromARelativeFolder()
+    {
+        const QString here = m_environment->configFolder();
+        QFile impostor(here + QStringLiteral("/curl"));
+        QVERIFY(impostor.open(QIODevice::WriteOnly));
+        impostor.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+        impostor.close();
+        impostor.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(here);
+        qputenv("PATH", ".:bin:");
+        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
+        qputenv("PATH", path);
+        QDir::setCurrent(previous);
+        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        QVERIFY(!QFile::exists(here + QStringLiteral("/curl.ran")));
+    }
+
+    void workingFoldersLeftByAKilledRunGoAtTheNextStart()
+    {
+        const QDir temp(m_environment->tempFolder());
+        for (const QString& name : { QStringLiteral("quorvane-AbC123"), QStringLiteral("quorvane-x1Y2z3") }) {
+            temp.mkpath(name);
+            QFile reply(temp.filePath(name + QStringLiteral("/message.txt")));
+            QVERIFY(reply.open(QIODevice::WriteOnly));
+        }
+        temp.mkpath(QStringLiteral("quorvane-notes")); // not a working folder's name
+        temp.mkpath(QStringLiteral("other"));
+        RemoveLeftWorkingFolders();
+        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            (QStringList { QStringLiteral("other"), QStringLiteral("quorvane-notes") }));
+        temp.rmdir(QStringLiteral("other"));
+        temp.rmdir(QStringLiteral("quorvane-notes"));
     }
 
     void aSendingNumberTooLongIsReportedAndNotSent()

@@ -127,6 +127,10 @@ public:
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         m_server.setSslConfiguration(configuration);
         connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &ProviderWorker::acceptConnections);
+        connect(&m_server, &QSslServer::startedEncryptionHandshake, this, [this](QSslSocket* socket) {
+            if (m_facade.takeDroppedConnection())
+                socket->abort();
+        });
         if (!m_server.listen(QHostAddress::LocalHost, 0))
             throw std::runtime_error("test server cannot listen");
         m_selfStop.setSingleShot(true);
@@ -142,10 +146,6 @@ private:
             // Without this, small replies wait out the client's delayed acknowledgement.
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            if (m_facade.takeDroppedConnection()) {
-                socket->abort();
-                continue;
-            }
             auto buffer = std::make_shared<QByteArray>();
             auto continued = std::make_shared<bool>(false);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, continued] {
@@ -172,8 +172,21 @@ private:
             socket->abort();
             return;
         }
+        if (reply.delivery == ProviderReply::Delivery::Never)
+            return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonPhrase(reply.status) + "\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
+        if (reply.delivery == ProviderReply::Delivery::Chunked) {
+            socket->write(head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+            constexpr qsizetype Chunk = 1 << 16;
+            for (qsizetype at = 0; at < reply.body.size(); at += Chunk) {
+                const QByteArray piece = reply.body.mid(at, Chunk);
+                socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         const bool cut = reply.delivery == ProviderReply::Delivery::CutMidBody;
         socket->write(head + (cut ? reply.body.left(reply.body.size() / 2) : reply.body));
@@ -383,6 +396,19 @@ ProviderReply FakeProvider::errorReply(int httpStatus, int code, const QString& 
     reply.body = (QStringLiteral("{\"code\": ") + QString::number(code) + QStringLiteral(", \"message\": ")
         + JsonString(message) + QStringLiteral(", \"more_info\": \"https://www.twilio.com/docs/errors/")
         + QString::number(code) + QStringLiteral("\", \"status\": ") + QString::number(httpStatus) + u'}')
+                     .toUtf8();
+    return reply;
+}
+
+ProviderReply FakeProvider::messageResourceWith(const QList<QPair<QString, QString>>& keys, bool pretty)
+{
+    QStringList members;
+    for (const auto& [key, value] : keys)
+        members.append(JsonString(key) + (pretty ? QStringLiteral(": ") : QStringLiteral(":")) + value);
+    ProviderReply reply;
+    reply.status = 201;
+    reply.body = (pretty ? QStringLiteral("{\n  ") + members.join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n")
+                         : u'{' + members.join(u',') + u'}')
                      .toUtf8();
     return reply;
 }

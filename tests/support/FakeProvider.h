@@ -36,6 +36,8 @@ struct ProviderReply
         Whole, // status line, headers and the whole body
         CloseWithoutReply, // the connection closes before any byte of a reply
         CutMidBody, // headers promise the whole body; half of it comes, then the connection closes
+        Never, // the request is read and never answered; the connection stays open
+        Chunked, // the whole body, in chunks, with no length announced beforehand
     };
     int status = 200;
     QByteArray body;
@@ -65,7 +67,8 @@ public:
     void setResponder(std::function<ProviderReply(const ProviderRequest&)> responder);
     // The provider-like behaviour: authentication, the test credentials' magic numbers, validation.
     ProviderReply providerReply(const ProviderRequest& request) const;
-    // Connections closed right after the handshake, before any reply, for the next N connections.
+    // The next N connections are closed as their TLS handshake starts: no byte of a request can
+    // have been sent on them.
     void dropNextConnections(int count);
 
     QList<ProviderRequest> requests() const;
@@ -73,6 +76,9 @@ public:
     static ProviderReply messageResource(
         const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
     static ProviderReply errorReply(int httpStatus, int code, const QString& message);
+    // A message resource as the provider may write it: the given keys (values as JSON text) in
+    // the given order, compact or pretty-printed over several lines.
+    static ProviderReply messageResourceWith(const QList<QPair<QString, QString>>& keys, bool pretty = false);
 
 private:
     friend class ProviderWorker;
