@@ -13,8 +13,12 @@ int Pacing::pauseMilliseconds(double seconds) const
 {
     if (seconds <= 0)
         return 0;
-    const double wait = m_pauseHook ? m_pauseHook(seconds) : seconds;
-    return static_cast<int>(std::ceil(wait * 1000.0));
+    return fullMilliseconds(m_pauseHook ? m_pauseHook(seconds) : seconds);
+}
+
+int Pacing::fullMilliseconds(double seconds)
+{
+    return seconds <= 0 ? 0 : static_cast<int>(std::ceil(seconds * 1000.0));
 }
 
 double Pacing::uniform()

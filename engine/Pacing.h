@@ -14,6 +14,8 @@ public:
 
     // The milliseconds actually waited for a pause of the given seconds.
     int pauseMilliseconds(double seconds) const;
+    // A pause's full length in milliseconds; 0 for none.
+    static int fullMilliseconds(double seconds);
     // The hook receives every requested pause and returns the seconds to wait; empty: full length.
     void setPauseHook(std::function<double(double requestedSeconds)> hook) { m_pauseHook = std::move(hook); }
 

@@ -5,9 +5,14 @@
 #include <QPointer>
 
 StepSequence::StepSequence(const QString& location, const Pacing& pacing, QObject* parent)
+    : StepSequence(location, parent)
+{
+    m_pacing = &pacing;
+}
+
+StepSequence::StepSequence(const QString& location, QObject* parent)
     : QObject(parent)
     , m_trap(location)
-    , m_pacing(pacing)
 {
     setObjectName(location);
     m_pause.setSingleShot(true);
@@ -34,7 +39,7 @@ int StepSequence::yieldStep(int line)
 
 void StepSequence::PauseSeconds(double seconds)
 {
-    const int milliseconds = m_pacing.pauseMilliseconds(seconds);
+    const int milliseconds = m_pacing ? m_pacing->pauseMilliseconds(seconds) : Pacing::fullMilliseconds(seconds);
     if (milliseconds <= 0)
         resume();
     else

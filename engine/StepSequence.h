@@ -25,7 +25,9 @@ public:
     using Action = std::function<void()>;
 
     // location: "<module>.<procedure>" as the error report names it; also the object's name.
+    // Pauses last as the pacing says (a batch's); without one, their full lengths.
     StepSequence(const QString& location, const Pacing& pacing, QObject* parent = nullptr);
+    StepSequence(const QString& location, QObject* parent = nullptr);
 
     // Adds a step that runs and goes on at once; returns its index.
     int step(int line, Action action);
@@ -67,7 +69,7 @@ private:
     void run();
 
     ErrorTrap m_trap;
-    const Pacing& m_pacing;
+    const Pacing* m_pacing = nullptr;
     QList<Step> m_steps;
     QTimer m_pause;
     int m_next = 0;

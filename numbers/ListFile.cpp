@@ -1,24 +1,50 @@
 #include "ListFile.h"
 
+#include <QLocale>
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Undecoded bytes past which the piece they belong to is certainly too long: no character of
+// the local encoding takes more than four bytes.
+constexpr qsizetype OverlongBytes = 4 * MaxEntryLength + 4;
+
+QString Decoded(const QByteArray& bytes)
+{
+    // A byte-order mark stays in the text wherever it falls, so that a file reads the same
+    // however it is cut; the line rules drop it at the start of a piece.
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+} // namespace
 
 void ListFileReader::feed(const QByteArray& bytes)
 {
     m_undecoded += bytes;
     const qsizetype lastBreak = std::max(m_undecoded.lastIndexOf('\r'), m_undecoded.lastIndexOf('\n'));
-    if (lastBreak < 0)
+    if (lastBreak < 0) {
+        if (m_undecoded.size() > OverlongBytes) { // no number is that long: none of it is kept
+            m_overlong = true;
+            m_lineOpen = true;
+            m_number.clear();
+            m_undecoded.clear();
+        }
         return;
-    read(QString::fromLocal8Bit(m_undecoded.left(lastBreak + 1)));
+    }
+    read(Decoded(m_undecoded.left(lastBreak + 1)));
     m_undecoded.remove(0, lastBreak + 1);
 }
 
 void ListFileReader::finish()
 {
-    read(QString::fromLocal8Bit(m_undecoded));
+    read(Decoded(m_undecoded));
     m_undecoded.clear();
     if (m_lineOpen)
-        m_numbers.append(std::exchange(m_number, QString()));
+        endPiece();
     m_lineOpen = false;
 }
 
@@ -27,11 +53,21 @@ QStringList ListFileReader::takeNumbers()
     return std::exchange(m_numbers, QStringList());
 }
 
+void ListFileReader::endPiece()
+{
+    if (m_overlong)
+        ++m_tooLong;
+    else
+        m_numbers.append(m_number);
+    m_number.clear();
+    m_overlong = false;
+}
+
 void ListFileReader::read(QStringView text)
 {
     for (const QChar c : text) {
         if (c == u'\r') { // CR LF or a lone CR ends the line
-            m_numbers.append(std::exchange(m_number, QString()));
+            endPiece();
             m_lineOpen = false;
             m_afterCr = true;
             continue;
@@ -42,10 +78,17 @@ void ListFileReader::read(QStringView text)
         }
         m_afterCr = false;
         m_lineOpen = true;
-        if (c == u'\n') // a lone LF separates numbers within a line
-            m_numbers.append(std::exchange(m_number, QString()));
-        else
+        if (c == u'\n') { // a lone LF separates numbers within a line
+            endPiece();
+        } else if (c == QChar::ByteOrderMark && m_number.isEmpty() && !m_overlong) {
+            continue; // the mark of a file joined to another, at the start of its first line
+        } else if (!m_overlong) {
             m_number.append(c);
+            if (m_number.size() > MaxEntryLength) {
+                m_overlong = true;
+                m_number.clear();
+            }
+        }
     }
 }
 
@@ -68,4 +111,19 @@ bool IsValidCountryCode(const QString& code)
             return false;
     }
     return true;
+}
+
+QString NotAddedReport(int tooLong, int beyondLimit)
+{
+    QStringList lines;
+    const QLocale english(QLocale::English);
+    if (tooLong > 0)
+        lines.append(QStringLiteral("Not added: %1 longer than %2 characters, which no phone number is.")
+                         .arg(tooLong == 1 ? QStringLiteral("1 entry") : english.toString(tooLong) + QStringLiteral(" entries"),
+                             english.toString(MaxEntryLength)));
+    if (beyondLimit > 0)
+        lines.append(QStringLiteral("Not added: %1 beyond the list's limit of %2 numbers.")
+                         .arg(beyondLimit == 1 ? QStringLiteral("1 number") : english.toString(beyondLimit) + QStringLiteral(" numbers"),
+                             english.toString(MaxListSize)));
+    return lines.join(QStringLiteral("\r\n"));
 }

@@ -6,19 +6,14 @@
 #include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "ListFile.h"
+#include "ListImport.h"
 #include "Main.h"
 #include "NumberListModel.h"
-#include "Platform.h"
 
-#include <QDir>
-#include <QFile>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTreeView>
-
-namespace {
-constexpr qint64 ImportChunkBytes = 1 << 20;
-}
 
 void NumberPanel::PushButton6_Click()
 {
@@ -28,18 +23,30 @@ void NumberPanel::PushButton6_Click()
         100, [&] { answer = Dialogs::input(this, QStringLiteral("Enter phone number or numbers (use commas): ")); });
     if (answer.isEmpty())
         return;
+    int tooLong = 0;
+    int beyondLimit = 0;
     trap.step(104, [&] {
         QStringList numbers;
-        for (const QString& piece : answer.split(u','))
-            numbers.append(TrimSpaces(piece));
-        m_items->AddAll(numbers);
+        for (const QString& piece : answer.split(u',')) {
+            if (piece.size() > MaxEntryLength)
+                ++tooLong;
+            else
+                numbers.append(TrimSpaces(piece));
+        }
+        beyondLimit = m_items->AddWithinLimit(numbers);
     });
+    const QString notAdded = NotAddedReport(tooLong, beyondLimit);
+    if (!notAdded.isEmpty())
+        trap.step(106, [&] { Dialogs::message(this, notAdded); });
 }
 
 void NumberPanel::PushButton8_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton8_Click"));
-    trap.step(100, [this] { m_items->Add(QStringLiteral("+15005550006")); });
+    trap.step(100, [this] {
+        if (m_items->AddWithinLimit({ QStringLiteral("+15005550006") }) > 0)
+            Dialogs::message(this, NotAddedReport(0, 1));
+    });
 }
 
 void NumberPanel::PushButton1_Click()
@@ -69,6 +76,10 @@ void NumberPanel::RemoveSelectedNumber()
 void NumberPanel::PushButton3_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton3_Click"));
+    if (m_import) { // one import at a time: the list would take both files' numbers interleaved
+        QApplication::beep();
+        return;
+    }
     QStringList chosen;
     trap.step(100, [&] {
         FileRequest request;
@@ -77,35 +88,16 @@ void NumberPanel::PushButton3_Click()
         request.multipleSelection = true;
         chosen = Dialogs::openFiles(this, request);
     });
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || m_import)
         return;
-    trap.step(106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
-    for (const QString& path : chosen)
-        trap.step(110, [&] { LoadListFile(Platform::ChosenFilePath(path)); });
-    trap.step(112, [this] { m_busy.setBusy(BusyState::Work::Importing, false); });
-}
-
-void NumberPanel::LoadListFile(const QString& path)
-{
-    if (!FileExists(path)) {
-        Dialogs::message(this, QStringLiteral("File not found"));
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(path));
-    // Numbers arrive a chunk at a time: one change of the list per chunk, and those read before
-    // a failure stay.
-    ListFileReader reader;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(ImportChunkBytes);
-        if (file.error() != QFileDevice::NoError)
-            throw RuntimeError(file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(path));
-        reader.feed(chunk);
-        m_items->AddAll(reader.takeNumbers());
-    }
-    reader.finish();
-    m_items->AddAll(reader.takeNumbers());
+    // The list is stored once the import is done, not after every piece of a large file.
+    m_import = new ListImport(chosen, *m_items, m_busy, this);
+    connect(m_import, &ListImport::finished, this, [this] {
+        m_import->deleteLater();
+        m_import = nullptr;
+        SaveNumberList();
+    });
+    m_import->start();
 }
 
 bool NumberPanel::ListView1_Event(QEvent* event)

@@ -1,6 +1,7 @@
 #include "NumberListModel.h"
 
 #include "ErrorTrap.h"
+#include "ListFile.h"
 
 int NumberListModel::rowCount(const QModelIndex& parent) const
 {
@@ -183,6 +184,13 @@ void ListItems::Add(const QString& text)
 void ListItems::AddAll(const QStringList& texts)
 {
     m_model.append(texts);
+}
+
+int ListItems::AddWithinLimit(const QStringList& texts)
+{
+    const qsizetype room = std::max(0, MaxListSize - Count());
+    AddAll(texts.mid(0, room));
+    return int(std::max<qsizetype>(0, texts.size() - room));
 }
 
 void ListItems::SetAllTexts(const QStringList& texts)

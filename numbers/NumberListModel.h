@@ -63,6 +63,8 @@ public:
     void SetText(int position, const QString& text);
     void Add(const QString& text);
     void AddAll(const QStringList& texts); // one change for many items
+    // Adds as many as the list's limit leaves room for; returns how many did not fit.
+    int AddWithinLimit(const QStringList& texts);
     void SetAllTexts(const QStringList& texts); // as many texts as items, in place
     void Remove(int position);
     void Clear();

@@ -38,9 +38,9 @@ NumberPanel::NumberPanel(BusyState& busy, PointerFeedback& pointer, QWidget* par
     m_saveTimer->setInterval(0);
     connect(m_saveTimer, &QTimer::timeout, this, &NumberPanel::SaveNumberList);
     for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
-        connect(m_model, signal, m_saveTimer, qOverload<>(&QTimer::start));
-    connect(m_model, &QAbstractItemModel::dataChanged, m_saveTimer, qOverload<>(&QTimer::start));
-    connect(m_model, &QAbstractItemModel::modelReset, m_saveTimer, qOverload<>(&QTimer::start));
+        connect(m_model, signal, this, &NumberPanel::saveSoon);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &NumberPanel::saveSoon);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &NumberPanel::saveSoon);
 }
 
 NumberPanel::~NumberPanel()
@@ -107,6 +107,12 @@ void NumberPanel::RestoreNumberList()
 {
     ::RestoreNumberList(*m_items);
     m_saveTimer->stop(); // the store already holds what was just read from it
+}
+
+void NumberPanel::saveSoon()
+{
+    if (!m_import) // an import stores the list once at its end
+        m_saveTimer->start();
 }
 
 void NumberPanel::SaveNumberList()

@@ -5,6 +5,7 @@
 #include <functional>
 
 class BusyState;
+class ListImport;
 class ListItems;
 class NumberListModel;
 class PointerFeedback;
@@ -59,11 +60,12 @@ private:
     void buildControls(PointerFeedback& pointer);
     bool ListView1_Event(QEvent* event);
     void RemoveSelectedNumber();
-    void LoadListFile(const QString& path);
+    void saveSoon();
     void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
 
     BusyState& m_busy;
     NumberListModel* m_model;
     ListItems* m_items;
     QTimer* m_saveTimer;
+    ListImport* m_import = nullptr; // the import under way
 };

@@ -1,6 +1,8 @@
 #include "ErrorTrap.h"
 #include "BusyState.h"
 #include "Form1.h"
+#include "ListFile.h"
+#include "ListImport.h"
 #include "NumberPanel.h"
 #include "TestProgram.h"
 #include "Main.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -52,6 +55,13 @@ private:
     {
         m_window->numbers()->ListView1->selectionModel()->setCurrentIndex(
             m_window->numbers()->ListView1->model()->index(position - 1, 0), QItemSelectionModel::ClearAndSelect);
+    }
+
+    // "Load Numbers From Text File", waited for here until the import is over.
+    void importChosen()
+    {
+        m_window->numbers()->PushButton3->click();
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->numbers()->findChild<ListImport*>(); }, 60000));
     }
 
 private Q_SLOTS:
@@ -142,7 +152,7 @@ private Q_SLOTS:
     {
         fill({ QStringLiteral("+9") });
         m_dialogs->answerFiles({ file(QStringLiteral("list.txt"), "+1\r\n  +2\n+3\r\n\r\n") });
-        m_window->numbers()->PushButton3->click();
+        importChosen();
         QCOMPARE(m_dialogs->shown.size(), 1);
         const auto& dialog = m_dialogs->shown.first();
         QCOMPARE(dialog.kind, QStringLiteral("files"));
@@ -164,11 +174,11 @@ private Q_SLOTS:
         QDir().mkpath(unreadable);
         const QString last = file(QStringLiteral("last list.txt"), "+3\r+4\r");
         m_dialogs->answerFiles({ first, missing, unreadable, last });
-        m_window->numbers()->PushButton3->click();
+        importChosen();
         QCOMPARE(numbers(),
             (QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4") }));
         const QStringList messages = m_dialogs->messages();
-        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages.size() == 2, qPrintable(messages.join(u'|')));
         QCOMPARE(messages.at(0), QStringLiteral("File not found"));
         QVERIFY2(messages.at(1).contains(QStringLiteral("\r\nin Quorvane2021/08/31.Form1.PushButton3_Click at line ")),
             qPrintable(messages.at(1)));
@@ -178,7 +188,7 @@ private Q_SLOTS:
 
     void aCancelledImportDoesNothing()
     {
-        m_window->numbers()->PushButton3->click();
+        importChosen();
         QCOMPARE(m_window->items().Count(), 0);
         QCOMPARE(m_window->pointer(), Pointer::Default);
     }
@@ -187,7 +197,7 @@ private Q_SLOTS:
     {
         m_window->busyState().setBusy(BusyState::Work::Sending, true);
         m_dialogs->answerFiles({ file(QStringLiteral("a.txt"), "+1") });
-        m_window->numbers()->PushButton3->click();
+        importChosen();
         QCOMPARE(numbers(), QStringList { QStringLiteral("+1") });
         QCOMPARE(m_window->pointer(), Pointer::Busy);
         m_window->busyState().setBusy(BusyState::Work::Sending, false);
@@ -199,10 +209,63 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             bytes += "+1555" + QByteArray::number(1000000 + i) + "\r\n";
         m_dialogs->answerFiles({ file(QStringLiteral("large.txt"), bytes) });
-        m_window->numbers()->PushButton3->click();
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&turns] { ++turns; });
+        ticker.start(0);
+        importChosen();
         QCOMPARE(m_window->items().Count(), 100000);
         QCOMPARE(m_window->items().Text(100000), QStringLiteral("+15551099999"));
-        QTRY_COMPARE(SplitStoredCount(), 100000);
+        QCOMPARE(SplitStoredCount(), 100000); // stored once, at the end
+        QVERIFY2(turns >= 2, qPrintable(QString::number(turns))); // the window had its turns meanwhile
+    }
+
+    void whatCannotBeANumberIsLeftOutAndSaid()
+    {
+        const QByteArray overlong(1001, '5');
+        m_dialogs->answerFiles({ file(QStringLiteral("odd.txt"), "+1\r\n" + overlong + "\r\n+2\n" + overlong),
+            file(QStringLiteral("one line.txt"), QByteArray(20 << 20, '7')) });
+        importChosen();
+        QCOMPARE(numbers(), (QStringList { QStringLiteral("+1"), QStringLiteral("+2") }));
+        QCOMPARE(m_dialogs->messages(),
+            QStringList { QStringLiteral("Not added: 3 entries longer than 1,000 characters, which no phone number is.") });
+        m_dialogs->answerInput(QString(1001, u'9') + QStringLiteral(", +3"));
+        m_window->numbers()->PushButton6->click();
+        QCOMPARE(numbers().last(), QStringLiteral("+3"));
+        QCOMPARE(m_dialogs->messages().last(),
+            QStringLiteral("Not added: 1 entry longer than 1,000 characters, which no phone number is."));
+    }
+
+    void theListStopsAtItsLimit()
+    {
+        QStringList almostFull;
+        for (int i = 0; i < MaxListSize - 1; ++i)
+            almostFull.append(QStringLiteral("+1"));
+        m_window->items().AddAll(almostFull);
+        m_dialogs->answerFiles({ file(QStringLiteral("three.txt"), "+2\r\n+3\r\n+4\r\n") });
+        importChosen();
+        QCOMPARE(m_window->items().Count(), MaxListSize);
+        QCOMPARE(m_window->items().Text(MaxListSize), QStringLiteral("+2"));
+        QCOMPARE(m_dialogs->messages(),
+            QStringList { QStringLiteral("Not added: 2 numbers beyond the list's limit of 1,000,000 numbers.") });
+        m_window->numbers()->PushButton8->click();
+        QCOMPARE(m_window->items().Count(), MaxListSize);
+        QCOMPARE(m_dialogs->messages().last(),
+            QStringLiteral("Not added: 1 number beyond the list's limit of 1,000,000 numbers."));
+    }
+
+    void oneImportAtATime()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 300000; ++i)
+            bytes += "+1555" + QByteArray::number(1000000 + i) + "\r\n";
+        m_dialogs->answerFiles({ file(QStringLiteral("large.txt"), bytes) });
+        m_dialogs->answerFiles({ file(QStringLiteral("small.txt"), "+1") });
+        m_window->numbers()->PushButton3->click();
+        m_window->numbers()->PushButton3->click(); // while the first goes on: starts nothing
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->numbers()->findChild<ListImport*>(); }, 60000));
+        QCOMPARE(m_window->items().Count(), 300000);
+        QCOMPARE(m_dialogs->shown.size(), 1);
     }
 
     void countryCodeValidation_data()

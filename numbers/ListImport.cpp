@@ -1,0 +1,95 @@
+#include "ListImport.h"
+
+#include "BusyState.h"
+#include "Dialogs.h"
+#include "ErrorTrap.h"
+#include "Main.h"
+#include "NumberListModel.h"
+#include "Platform.h"
+#include "StepSequence.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+constexpr qint64 PieceBytes = 1 << 20;
+
+RuntimeError FileError(const QFile& file)
+{
+    return RuntimeError(file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(file.fileName()));
+}
+} // namespace
+
+ListImport::ListImport(const QStringList& paths, ListItems& items, BusyState& busy, QWidget* parent)
+    : QObject(parent)
+    , m_paths(paths)
+    , m_items(items)
+    , m_busy(busy)
+    , m_parent(parent)
+    , m_steps(new StepSequence(QStringLiteral("Form1.PushButton3_Click"), this))
+{
+    StepSequence& steps = *m_steps;
+    steps.step(106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
+    m_nextFile = steps.step(110, [this] {
+        if (m_next >= m_paths.size()) {
+            m_steps->jumpTo(m_readPiece + 1);
+            return;
+        }
+        m_steps->jumpTo(m_nextFile); // a file that cannot be opened is passed over
+        LoadListFile(Platform::ChosenFilePath(m_paths.at(m_next++)));
+    });
+    // A failure while reading is reported and the import goes on with the next file; the
+    // numbers read before it stay.
+    m_readPiece = steps.waitingStep(110, [this] {
+        m_steps->jumpTo(m_nextFile);
+        readPiece();
+    });
+    steps.step(112, [this] { m_busy.setBusy(BusyState::Work::Importing, false); });
+    steps.step(114, [this] {
+        const QString notAdded = NotAddedReport(m_tooLong + m_reader.tooLong(), m_beyondLimit);
+        if (!notAdded.isEmpty())
+            Dialogs::message(m_parent, notAdded);
+    });
+    connect(m_steps, &StepSequence::finished, this, &ListImport::finished);
+}
+
+void ListImport::start()
+{
+    m_steps->start();
+}
+
+void ListImport::LoadListFile(const QString& path)
+{
+    m_tooLong += m_reader.tooLong();
+    m_reader = ListFileReader();
+    m_file.close();
+    if (!FileExists(path)) {
+        Dialogs::message(m_parent, QStringLiteral("File not found"));
+        return;
+    }
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw FileError(m_file);
+    m_steps->jumpTo(m_readPiece);
+}
+
+void ListImport::readPiece()
+{
+    const QByteArray piece = m_file.read(PieceBytes);
+    if (m_file.error() != QFileDevice::NoError) {
+        const RuntimeError failure = FileError(m_file);
+        m_file.close();
+        throw failure;
+    }
+    m_reader.feed(piece);
+    if (m_file.atEnd()) {
+        m_reader.finish();
+        m_file.close();
+    } else {
+        m_steps->jumpTo(m_readPiece);
+    }
+    m_beyondLimit += m_items.AddWithinLimit(m_reader.takeNumbers());
+    // The window gets its turn before the next piece.
+    QTimer::singleShot(0, m_steps, &StepSequence::resume);
+}
