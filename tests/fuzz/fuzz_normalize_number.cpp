@@ -1,5 +1,6 @@
-// NormalizeNumber: the result is empty or "+" and digits, taken in order from the input; only
-// texts longer than 254 characters after trimming overflow.
+// NormalizeNumber: the result is empty or "+" and ASCII digits, one for each decimal digit of the
+// input in whatever script, the ASCII ones among them in their places; only texts longer than
+// 254 characters after trimming overflow.
 #include "ErrorTrap.h"
 #include "FuzzInput.h"
 #include "Main.h"
@@ -20,12 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (normalized.isEmpty())
         return 0;
     FUZZ_ASSERT(normalized.at(0) == u'+');
-    QString digits;
-    for (const QChar c : number) {
-        if (IsAsciiDigit(c))
-            digits.append(c);
+    const QString digits = normalized.mid(1);
+    for (const QChar c : digits)
+        FUZZ_ASSERT(IsAsciiDigit(c));
+    qsizetype decimalDigits = 0;
+    qsizetype at = 0;
+    for (const char32_t c : number.toUcs4()) {
+        if (!QChar::isDigit(c))
+            continue;
+        if (c >= U'0' && c <= U'9')
+            FUZZ_ASSERT(digits.at(at) == QChar(c));
+        ++decimalDigits;
+        ++at;
     }
-    FUZZ_ASSERT(normalized.mid(1) == digits);
+    FUZZ_ASSERT(digits.size() == decimalDigits);
     FUZZ_ASSERT(NormalizeNumber(normalized) == normalized);
     return 0;
 }

@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_ASSERT(!reason.isEmpty());
     const qsizetype statusAt = reply.indexOf(QStringLiteral("\"status\":"), 0, Qt::CaseInsensitive);
     if (messageResource && statusAt >= 0) {
-        const qsizetype end = reply.indexOf(u',', statusAt + 9);
+        // The status ends at the first comma or closing brace after it.
+        const qsizetype comma = reply.indexOf(u',', statusAt + 9);
+        const qsizetype brace = reply.indexOf(u'}', statusAt + 9);
+        const qsizetype end = comma < 0 ? brace : brace < 0 ? comma : std::min(comma, brace);
         const QString status = end < 0 ? QString() : reply.mid(statusAt + 9, end - statusAt - 9);
         if (end >= 0
             && (status.contains(QStringLiteral("failed"), Qt::CaseInsensitive)
