@@ -70,6 +70,7 @@ private Q_SLOTS:
     {
         m_environment = std::make_unique<TestEnvironment>();
         m_provider->useAsApiBase();
+        m_provider->setResponder({});
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_programFolder
             = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
@@ -382,6 +383,35 @@ private Q_SLOTS:
         } else {
             QCOMPARE(m_program->pauses.asked.size(), 6);
         }
+    }
+
+    void theTestNeverSendsTwiceNorToANumberWithLetters_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the connection drops after the request")
+            << "+15550100199" << 1 << "No reply from the provider: the message may have been sent.";
+        QTest::newRow("an extension") << "+1 555 010 0199 ext. 12" << 0
+                                      << "Not sent: a phone number cannot contain letters.";
+    }
+    void theTestNeverSendsTwiceNorToANumberWithLetters()
+    {
+        QFETCH(QString, own);
+        QFETCH(int, requests);
+        QFETCH(QString, reason);
+        storeAccount(Token, QStringLiteral("+15005550006"), own);
+        m_provider->setResponder([](const ProviderRequest& request) {
+            ProviderReply reply = FakeProvider::messageResource(request);
+            reply.delivery = ProviderReply::Delivery::CloseWithoutReply;
+            return reply;
+        });
+        Form2& window = openAccountWindow();
+        const int before = int(m_provider->requests().size());
+        window.PushButton3->click();
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_provider->requests().size() - before, requests);
+        QCOMPARE(m_dialogs->messages(), QStringList { FailedHead + reason });
     }
 
     void aVerifiedNumberTooLongIsReportedAndNotSent()
