@@ -1,6 +1,5 @@
 #include "AccountValues.h"
 
-#include "SettingsStore.h"
 
 AccountValues::AccountValues(QObject* parent)
     : QObject(parent)
@@ -30,8 +29,13 @@ QString AccountValues::value(AccountField field) const
     return *kept;
 }
 
-bool AccountValues::setValue(AccountField field, const QString& text)
+StoreResult AccountValues::setValue(AccountField field, const QString& text)
 {
     m_values.at(static_cast<size_t>(field)) = text;
-    return SettingsStore::write(settingsKey(field), text);
+    const StoreResult result = SettingsStore::write(settingsKey(field), text);
+    const bool newlyFailing = !result && m_saveFailure.isEmpty();
+    m_saveFailure = result.failure;
+    if (newlyFailing)
+        Q_EMIT saveFailed(result.failure);
+    return result;
 }

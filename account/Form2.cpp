@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "AccountTest.h"
+#include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "Guidance.h"
 #include "Main.h"
@@ -10,10 +11,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -35,6 +39,13 @@ Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
     , m_mainWindow(mainWindow)
     , m_pointer(new PointerFeedback(this))
 {
+    // Told once the keystroke that found it is over, not from inside the field's own handler.
+    connect(
+        &m_values, &AccountValues::saveFailed, this,
+        [this](const QString& reason) {
+            Dialogs::message(this, QStringLiteral("The account settings could not be saved: ") + reason + u'.');
+        },
+        Qt::QueuedConnection);
     buildControls();
     Form_Load();
     CentreOnScreen(this);
@@ -86,6 +97,7 @@ void Form2::buildControls()
         *row.frame = MakeFrame(this, row.frameName, row.caption, QRect(8, top, 520, 54));
         *row.field = MakeControl<QLineEdit>(*row.frame, row.fieldName, QRect(8, 22, 462, 24));
         *row.tip = MakeButton(*row.frame, row.tipName, QStringLiteral("?"), QRect(476, 20, 36, 28));
+        (*row.field)->setMaxLength(std::numeric_limits<int>::max()); // a value of any length stays whole
         (*row.field)->installEventFilter(this); // select the whole text on focus
         top += 58;
     }
@@ -179,10 +191,17 @@ void Form2::closeEvent(QCloseEvent* event)
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        // The whole text is selected, so that typing replaces the old value; a click that
-        // brought the focus then places the cursor where it was made.
-        if (auto* text = qobject_cast<QLineEdit*>(watched))
+        // The whole text is selected when the user enters a field (the keyboard, a click, the
+        // window's first appearance), so that typing replaces the old value; a click then places
+        // the cursor where it was made. Focus that comes back from a context menu or another
+        // window leaves the user's selection alone, so that the menu's Cut takes just that.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool entered = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        auto* text = qobject_cast<QLineEdit*>(watched);
+        if (text && (entered || !m_entered)) {
+            m_entered = true;
             text->selectAll();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -73,4 +73,5 @@ private:
     RequestBatch& m_batch;
     QPointer<QWidget> m_mainWindow;
     PointerFeedback* m_pointer;
+    bool m_entered = false; // a field has had the focus since the window appeared
 };

@@ -68,7 +68,8 @@ private:
     void buildControls();
     void Form_Load();
     void applySkin();
-    void Form_QueryUnload();
+    // Stores the list; false when it cannot be stored and the user would rather not close.
+    bool Form_QueryUnload();
 
     RequestBatch& m_batch;
     AccountValues& m_values;

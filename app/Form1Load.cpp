@@ -3,6 +3,7 @@
 #include "Form1.h"
 
 #include "Desktop.h"
+#include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "Form2.h"
 #include "Main.h"
@@ -37,7 +38,7 @@ void Form1::Form_Load()
     trap.step(102, [this] { applySkin(); });
     trap.step(104, [this] { setWindowTitle(QStringLiteral("Quorvane")); });
     trap.step(104, [this] { setWindowIcon(ProgramIcon()); });
-    trap.step(104, [this] { QGuiApplication::setApplicationDisplayName(ApplicationTitleFrom(windowTitle())); });
+    trap.step(104, [this] { Dialogs::setApplicationTitle(ApplicationTitleFrom(windowTitle())); });
     bool cursorFile = false;
     trap.step(106, [&cursorFile] { cursorFile = FileExists(HandCursorPath()); });
     if (cursorFile)
@@ -75,15 +76,29 @@ void Form1::applySkin()
     }
 }
 
-void Form1::Form_QueryUnload()
+bool Form1::Form_QueryUnload()
 {
     ErrorTrap trap(QStringLiteral("Form1.Form_QueryUnload"));
-    trap.step(100, [this] { m_numbers->SaveNumberList(); });
+    QString failure;
+    trap.step(100, [&] { failure = m_numbers->SaveNumberList(false); });
+    if (failure.isEmpty())
+        return true;
+    // A list that cannot be kept is not given up without asking.
+    DialogAnswer answer = DialogAnswer::No;
+    trap.step(102, [&] {
+        answer = Dialogs::message(this,
+            QStringLiteral("The number list could not be saved: ") + failure + QStringLiteral(". Close anyway?"),
+            MessageButtons::YesNo);
+    });
+    return answer == DialogAnswer::Yes;
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    Form_QueryUnload();
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
     // Form_Unload: the program ends at once, every window with it, even in the middle of a send.
     event->accept();
     if (m_account)

@@ -1,8 +1,8 @@
 // Import of a 100,000-line list file through "Load Numbers From Text File", shown window included.
 
+#include "ButtonImport.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
-#include "NumberPanel.h"
 #include "SampleNumbers.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,16 +35,12 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    dialogs.answerFiles({ path });
-    QElapsedTimer clock;
-    clock.start();
-    window.numbers()->PushButton3->click();
-    QTest::qWait(0); // one pass of the event loop: the repaint and the store write that follow the import
-    const double importMs = clock.nsecsElapsed() / 1e6;
+    const ImportFigures import = ImportThroughButton(window, dialogs, path);
     const qsizetype stored = SplitStoredList(SettingsStore::read(SettingsKeys::PhoneNumbers)).size();
 
     // The baseline: reading the same file and cutting it into lines, with nothing else.
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     QFile again(path);
     again.open(QIODevice::ReadOnly);
     const qsizetype lines = QString::fromLocal8Bit(again.readAll()).split(QStringLiteral("\r\n")).size();
@@ -53,8 +48,10 @@ int main(int argc, char* argv[])
 
     std::printf("numbers imported:                %d (%lld stored when the clock stopped)\n", window.items().Count(),
         static_cast<long long>(stored));
-    std::printf("import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n", importMs);
+    std::printf(
+        "import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n", import.milliseconds);
+    std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks\n", import.longestStallMs);
     std::printf("bare read and split of the file: %.1f ms (%lld lines; the import takes %.1f x that)\n", readMs,
-        static_cast<long long>(lines), importMs / readMs);
+        static_cast<long long>(lines), import.milliseconds / readMs);
     return window.items().Count() == 100000 && stored == 100000 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Median time of one ReadCurl round trip against the loopback provider, next to the same
-// request made by a bare curl command, and their ratio.
+// request made by curl started directly with the same arguments and standard input, and their
+// ratio.
 
 #include "AccountValues.h"
 #include "BenchFigures.h"
@@ -32,6 +33,27 @@ template <typename Request> std::vector<double> Measure(int count, Request&& req
     return milliseconds;
 }
 
+// Options in curl's configuration syntax, one a line, each value in double quotes, as the
+// runner writes them. None of this bench's values holds a character the runner escapes
+// (backslash, double quote, tab, CR, LF, VT, NUL), so its quoting is the whole of it.
+QByteArray CurlConfigLines(const QList<QPair<QString, QString>>& options)
+{
+    QString lines;
+    for (const auto& [name, value] : options)
+        lines += name + QStringLiteral(" = \"") + value + QStringLiteral("\"\n");
+    return lines.toUtf8();
+}
+
+QString MessagesUrl(const FakeProvider& provider)
+{
+    return provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json");
+}
+
+bool SameRequest(const ProviderRequest& a, const ProviderRequest& b)
+{
+    return a.method == b.method && a.path == b.path && a.headers == b.headers && a.body == b.body;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -47,19 +69,7 @@ int main(int argc, char* argv[])
     RequestBatch batch;
     AccountValues values;
     batch.WriteWorkingFiles();
-    const QString curl = batch.curlPath();
-    const QString output = batch.workingFolder() + QStringLiteral("/bare.txt");
     const QString message = QStringLiteral("Benchmark message");
-    const QStringList bareArguments { QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
-        provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json"),
-        QStringLiteral("--data-urlencode"), QStringLiteral("From=+15005550006"), QStringLiteral("--data-urlencode"),
-        QStringLiteral("To=+15550100199"), QStringLiteral("--data-urlencode"), QStringLiteral("Body=") + message,
-        QStringLiteral("-u"), TestSid + u':' + TestToken, QStringLiteral("--output"), output };
-    const auto bare = [&] {
-        QProcess process;
-        process.start(curl, bareArguments);
-        process.waitForFinished(-1);
-    };
     const auto runner = [&] {
         ReadCurl request(batch, values);
         QSignalSpy finished(&request, &ReadCurl::finished);
@@ -67,6 +77,27 @@ int main(int argc, char* argv[])
         if (finished.isEmpty())
             finished.wait(60000);
     };
+    // The bare side is curl started by hand with the runner's own arguments (as the batch
+    // recorded them) and the same configuration on its standard input.
+    runner();
+    const QStringList arguments = batch.curlArguments();
+    const QByteArray configuration = CurlConfigLines({ { QStringLiteral("url"), MessagesUrl(provider) },
+        { QStringLiteral("user"), TestSid + u':' + TestToken },
+        { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
+        { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
+        { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });
+    const auto bare = [&] {
+        QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(batch.curlPath(), arguments);
+        process.waitForStarted(-1);
+        process.write(configuration);
+        process.closeWriteChannel();
+        process.waitForFinished(-1);
+    };
+    const ProviderRequest fromRunner = provider.requests().constLast();
+    bare();
+    const bool sameRequest = SameRequest(fromRunner, provider.requests().constLast());
 
     // Warm up both paths (TLS libraries, page cache), then interleave the measurements so that
     // both see the same machine.
@@ -88,5 +119,6 @@ int main(int argc, char* argv[])
     std::printf("bare curl median:       %.2f ms\n", bareMedian);
     std::printf("ReadCurl median:        %.2f ms\n", runnerMedian);
     std::printf("ReadCurl / bare curl:   %.3f (goal <= 1.10)\n", runnerMedian / bareMedian);
-    return 0;
+    std::printf("same request received:  %s (method, path, headers and body)\n", sameRequest ? "yes" : "NO");
+    return sameRequest ? 0 : 1;
 }

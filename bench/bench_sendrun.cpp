@@ -2,6 +2,7 @@
 // and the processor time the program uses during a 3-second pause.
 
 #include "BenchFigures.h"
+#include "EventLoopTicker.h"
 #include "FakeProvider.h"
 #include "Form1.h"
 #include "MessageField.h"
@@ -20,9 +21,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -42,37 +41,6 @@ double PauseCpuShare()
         return -1;
     return (ProcessCpuMs() - cpuBefore) / wall.elapsed();
 }
-
-// Ticks every 10 ms on the event loop and keeps the longest gap between two ticks.
-class Ticker
-{
-public:
-    explicit Ticker(std::function<void()> onTick = {})
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, onTick] {
-            longestGapNs = std::max(longestGapNs, m_sinceTick.nsecsElapsed());
-            m_sinceTick.restart();
-            ++ticks;
-            if (onTick)
-                onTick();
-        });
-    }
-
-    void start()
-    {
-        m_sinceTick.start();
-        m_timer.start(10);
-    }
-    void stop() { m_timer.stop(); }
-
-    qint64 longestGapNs = 0;
-    int ticks = 0;
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-};
 
 } // namespace
 
@@ -99,7 +67,7 @@ int main(int argc, char* argv[])
 
     // The send button returns at once; the tick after the batch has ended stops the clock.
     QElapsedTimer runClock;
-    Ticker during([&] {
+    EventLoopTicker during([&] {
         if (!program.batch.running())
             QCoreApplication::quit();
     });
@@ -113,7 +81,7 @@ int main(int argc, char* argv[])
     const qint64 runMs = runClock.elapsed();
 
     // The baseline: the same ticker for as long, with the window idle.
-    Ticker idle;
+    EventLoopTicker idle;
     QTimer::singleShot(0, &window, [&] { idle.start(); });
     QTimer::singleShot(int(runMs), &application, &QCoreApplication::quit);
     application.exec();

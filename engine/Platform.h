@@ -24,8 +24,10 @@ QString CurlExecutableName();
 // files, the number list is a file of its own; elsewhere both parts are the same store.
 enum class SettingsPart { Account, NumberList };
 std::unique_ptr<QSettings> OpenSettingsStore(SettingsPart part);
-// Makes sure the store's file, holding the Auth Token, can never be read by others.
-void ProtectSettingsStore(const QString& location);
+// Makes sure the store's file, holding the Auth Token, can never be read by others: its folder
+// made and owner-only, the file (or the file a link names) made and owner-only. The reason when
+// that cannot be done, empty otherwise.
+QString ProtectSettingsStore(const QString& location);
 
 // A file-dialog filter as this platform's dialog reads it ("*.*" means every file).
 QString FileDialogFilter(const QString& filter);

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,17 +34,26 @@ std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart part)
         part == SettingsPart::NumberList ? QStringLiteral("Quorvane Numbers") : QStringLiteral("Quorvane"));
 }
 
-void Platform::ProtectSettingsStore(const QString& location)
+QString Platform::ProtectSettingsStore(const QString& location)
 {
-    // Created owner-only before the first write, so there is no moment in which others could read it.
+    // Owner-only before every write, whatever was there before (a file restored from a backup, a
+    // link to a file elsewhere): the store is written over what is there and keeps its mode.
     const QFileInfo info(location);
-    if (info.exists())
-        return;
-    QDir().mkpath(info.absolutePath());
-    QFile::setPermissions(
-        info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile file(location);
-    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString folder = info.absolutePath();
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    if (!QDir().mkpath(folder) && ::mkdir(encodedFolder.constData(), 0700) != 0)
+        return qt_error_string(errno) + QStringLiteral(": ") + folder;
+    if (::chmod(encodedFolder.constData(), 0700) != 0)
+        return qt_error_string(errno) + QStringLiteral(": ") + folder;
+    const QString file = info.isSymLink() ? info.symLinkTarget() : location;
+    const QByteArray encodedFile = QFile::encodeName(file);
+    const int descriptor = ::open(encodedFile.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return qt_error_string(errno) + QStringLiteral(": ") + file;
+    const bool private_ = ::fchmod(descriptor, 0600) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    return private_ ? QString() : qt_error_string(error) + QStringLiteral(": ") + file;
 }
 
 QString Platform::FileDialogFilter(const QString& filter)

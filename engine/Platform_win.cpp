@@ -35,9 +35,9 @@ std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart)
         QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat);
 }
 
-void Platform::ProtectSettingsStore(const QString&)
+QString Platform::ProtectSettingsStore(const QString&)
 {
-    // HKEY_CURRENT_USER is readable by its user (and administrators) only.
+    return QString(); // HKEY_CURRENT_USER is readable by its user (and administrators) only
 }
 
 QString Platform::FileDialogFilter(const QString& filter)

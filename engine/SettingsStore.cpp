@@ -2,6 +2,8 @@
 
 #include "Platform.h"
 
+#include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -12,6 +14,19 @@ std::unique_ptr<QSettings> OpenFor(const QString& key)
 {
     return Platform::OpenSettingsStore(
         key == SettingsKeys::PhoneNumbers ? Platform::SettingsPart::NumberList : Platform::SettingsPart::Account);
+}
+
+// Why a store could not be written: a file of the same size is tried beside it, and thrown away.
+QString WriteFailure(const QString& location, qsizetype bytes)
+{
+    QSaveFile trial(location);
+    if (trial.open(QIODevice::WriteOnly) && trial.write(QByteArray(bytes, ' ')) == bytes && trial.flush()) {
+        trial.cancelWriting();
+        return QStringLiteral("The settings store refused the change: ") + QDir::toNativeSeparators(location);
+    }
+    const QString reason = trial.errorString();
+    trial.cancelWriting();
+    return reason + QStringLiteral(": ") + QDir::toNativeSeparators(location);
 }
 
 bool Flush(QSettings& store)
@@ -29,13 +44,17 @@ QString SettingsStore::read(const QString& key, const QString& defaultValue)
     return store->value(key, defaultValue).toString();
 }
 
-bool SettingsStore::write(const QString& key, const QString& value)
+StoreResult SettingsStore::write(const QString& key, const QString& value)
 {
     const auto store = OpenFor(key);
-    Platform::ProtectSettingsStore(store->fileName());
+    const QString unprotected = Platform::ProtectSettingsStore(store->fileName());
+    if (!unprotected.isEmpty())
+        return { unprotected }; // never written where others could read it
     store->beginGroup(Section);
     store->setValue(key, value);
-    return Flush(*store);
+    if (Flush(*store))
+        return {};
+    return { WriteFailure(store->fileName(), value.toUtf8().size()) };
 }
 
 void SettingsStore::moveNumberList()
@@ -49,7 +68,8 @@ void SettingsStore::moveNumberList()
         return;
     // The earlier place lets go of the list only once the new one holds it.
     if (!list->contains(key)) {
-        Platform::ProtectSettingsStore(list->fileName());
+        if (!Platform::ProtectSettingsStore(list->fileName()).isEmpty())
+            return;
         list->setValue(key, earlier->value(key));
         if (!Flush(*list))
             return;

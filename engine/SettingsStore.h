@@ -15,10 +15,17 @@ inline const QString SendingNumber = QStringLiteral("PNumber");
 inline const QString VerifiedNumber = QStringLiteral("ONumber");
 } // namespace SettingsKeys
 
+// Whether a write reached the disk, and if not, why.
+struct StoreResult
+{
+    QString failure; // the reason as the system gives it, with the path; empty when written
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
-// Writes the value and flushes it to disk at once; false when the store could not be written.
-bool write(const QString& key, const QString& value);
+// Writes the value and flushes it to disk at once.
+StoreResult write(const QString& key, const QString& value);
 // A list kept where earlier versions kept it, beside the account values, moves to its own place.
 void moveNumberList();
 } // namespace SettingsStore

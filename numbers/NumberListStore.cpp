@@ -21,7 +21,7 @@ void RestoreNumberList(ListItems& items)
     items.model().appendStored(SettingsStore::read(SettingsKeys::PhoneNumbers));
 }
 
-bool SaveNumberList(const ListItems& items)
+StoreResult SaveNumberList(const ListItems& items)
 {
     return SettingsStore::write(SettingsKeys::PhoneNumbers, items.model().stored());
 }

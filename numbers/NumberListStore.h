@@ -2,6 +2,8 @@
 
 // The number list in the settings store: the item texts in order, joined with ";".
 
+#include "SettingsStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +15,5 @@ QString JoinNumberList(const QStringList& texts);
 
 // Adds the stored numbers to the (empty) list.
 void RestoreNumberList(ListItems& items);
-// Writes the whole list, "" for an empty one; false when the store could not be written.
-bool SaveNumberList(const ListItems& items);
+// Writes the whole list, "" for an empty one.
+StoreResult SaveNumberList(const ListItems& items);

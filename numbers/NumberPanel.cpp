@@ -1,5 +1,6 @@
 #include "NumberPanel.h"
 
+#include "Dialogs.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
 #include "PointerFeedback.h"
@@ -36,7 +37,7 @@ NumberPanel::NumberPanel(BusyState& busy, PointerFeedback& pointer, QWidget* par
     // zero timer folds the many changes of one operation into one write.
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(0);
-    connect(m_saveTimer, &QTimer::timeout, this, &NumberPanel::SaveNumberList);
+    connect(m_saveTimer, &QTimer::timeout, this, [this] { SaveNumberList(); });
     for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(m_model, signal, this, &NumberPanel::saveSoon);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &NumberPanel::saveSoon);
@@ -115,10 +116,15 @@ void NumberPanel::saveSoon()
         m_saveTimer->start();
 }
 
-void NumberPanel::SaveNumberList()
+QString NumberPanel::SaveNumberList(bool tellFailure)
 {
     m_saveTimer->stop();
-    ::SaveNumberList(*m_items);
+    const StoreResult result = ::SaveNumberList(*m_items);
+    const bool newlyFailing = !result && m_saveFailure.isEmpty();
+    m_saveFailure = result.failure;
+    if (newlyFailing && tellFailure) // once, until a save works again: not at every change of the list
+        Dialogs::message(this, QStringLiteral("The number list could not be saved: ") + result.failure + u'.');
+    return result.failure;
 }
 
 bool NumberPanel::eventFilter(QObject* watched, QEvent* event)

@@ -33,8 +33,12 @@ public:
     // The column as it is set up at load, and the numbers stored at the last change.
     void setUpColumn();
     void RestoreNumberList();
-    // Stores the list now, not after the current operation.
-    void SaveNumberList();
+    // Stores the list now, not after the current operation. The first failure after saves that
+    // worked is told to the user, with its reason, unless the caller tells it itself; the
+    // reason is returned, empty when stored.
+    QString SaveNumberList(bool tellFailure = true);
+    // Why the list could not be stored the last time; empty when it was.
+    QString saveFailure() const { return m_saveFailure; }
 
     QTreeView* ListView1;
     QPushButton* PushButton6;
@@ -68,4 +72,5 @@ private:
     ListItems* m_items;
     QTimer* m_saveTimer;
     ListImport* m_import = nullptr; // the import under way
+    QString m_saveFailure;
 };

@@ -184,7 +184,7 @@ private Q_SLOTS:
         TestProgram program;
         Form1& window = program.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvane"));
+        QCOMPARE(Dialogs::applicationTitle(), QStringLiteral("Quorvane"));
         QVERIFY(!window.windowIcon().isNull());
         for (const int size : { 32, 48, 128, 256 })
             QVERIFY(window.windowIcon().availableSizes().contains(QSize(size, size)));

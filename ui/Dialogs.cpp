@@ -52,6 +52,10 @@ public:
 // Set by tests only: the user's answers, scripted.
 DialogSeam* seam = nullptr;
 
+// Set once, as the main window loads. Kept here rather than as the application's display
+// name, which Qt would append to every other window's title.
+QString applicationTitleText = QStringLiteral("Quorvane");
+
 DialogSeam& active()
 {
     static RealDialogs real; // holds no state
@@ -65,9 +69,14 @@ void Dialogs::setSeam(DialogSeam* newSeam)
     seam = newSeam;
 }
 
+void Dialogs::setApplicationTitle(const QString& title)
+{
+    applicationTitleText = title;
+}
+
 QString Dialogs::applicationTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    return applicationTitleText;
 }
 
 DialogAnswer Dialogs::message(

@@ -50,6 +50,7 @@ void setSeam(DialogSeam* seam);
 
 // The caption of every box and prompt that gives none of its own.
 QString applicationTitle();
+void setApplicationTitle(const QString& title);
 
 DialogAnswer message(QWidget* parent, const QString& text, MessageButtons buttons = MessageButtons::Ok,
     MessageIcon icon = MessageIcon::None, const QString& caption = applicationTitle());

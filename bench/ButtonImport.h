@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EventLoopTicker.h"
+#include "Form1.h"
+#include "ListImport.h"
+#include "NumberPanel.h"
+#include "ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+struct ImportFigures
+{
+    double milliseconds = 0; // from the click to the list stored
+    double longestStallMs = 0; // the longest gap between 10 ms ticks meanwhile
+};
+
+// Loads a list file through "Load Numbers From Text File" and turns the event loop until the
+// import has gone, which it does once the list is stored.
+inline ImportFigures ImportThroughButton(Form1& window, ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.answerFiles({ path });
+    EventLoopTicker ticker;
+    QElapsedTimer clock;
+    ticker.start();
+    clock.start();
+    window.numbers()->PushButton3->click();
+    if (const ListImport* import = window.numbers()->findChild<ListImport*>()) {
+        QObject::connect(import, &QObject::destroyed, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    ticker.stop();
+    ImportFigures figures;
+    figures.milliseconds = clock.nsecsElapsed() / 1e6;
+    figures.longestStallMs = ticker.longestGapNs / 1e6;
+    return figures;
+}
