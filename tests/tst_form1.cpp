@@ -409,6 +409,64 @@ private Q_SLOTS:
         QCOMPARE(restarted.items().Text(3), QStringLiteral(" +44 20 7946 0000 "));
     }
 
+    void aListThatCannotBeSavedIsToldOnceAndClosingAsks_data()
+    {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("close anyway") << true;
+        QTest::newRow("keep the window") << false;
+    }
+    void aListThatCannotBeSavedIsToldOnceAndClosingAsks()
+    {
+        QFETCH(bool, closeAnyway);
+        TestProgram program;
+        Form1& window = program.window;
+        window.show();
+        // Where the store's folder belongs stands a file: not even root can write there.
+        const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString prefix = QStringLiteral("The number list could not be saved: ");
+        window.items().Add(QStringLiteral("+15550100101"));
+        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        const QString told = m_dialogs->messages().first();
+        QVERIFY2(told.startsWith(prefix) && told.endsWith(folder + u'.'), qPrintable(told));
+        QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
+        window.items().Add(QStringLiteral("+15550100102"));
+        QTest::qWait(20);
+        QCOMPARE(m_dialogs->messages().size(), 1); // once, not at every change
+
+        m_dialogs->answerMessage(closeAnyway ? DialogAnswer::Yes : DialogAnswer::No);
+        window.close();
+        QCOMPARE(m_dialogs->messages().last(), told.chopped(1) + QStringLiteral(". Close anyway?"));
+        QCOMPARE(m_dialogs->shown.last().buttons, MessageButtons::YesNo);
+        QCOMPARE(window.isVisible(), !closeAnyway);
+        QCOMPARE(program.batch.ending(), closeAnyway);
+        if (closeAnyway)
+            return;
+        // Once a save works again, the next failure is told again.
+        QFile::remove(folder);
+        window.items().Add(QStringLiteral("+15550100103"));
+        QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers).count(u';'), 2);
+        QDir(folder).removeRecursively();
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        window.items().Add(QStringLiteral("+15550100104"));
+        QTRY_COMPARE(m_dialogs->messages().size(), 3);
+        QVERIFY(m_dialogs->messages().last().startsWith(prefix));
+        QFile::remove(folder);
+    }
+
+    void theProgramLeavesOtherWindowsTitlesAlone()
+    {
+        TestProgram program;
+        // The application title is the program's own: Qt's display name, which it would append to
+        // every other window's title ("Application Error — Quorvane"), stays unset.
+        QCOMPARE(Dialogs::applicationTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
     void closingSavesTheListAndEndsTheProgram()
     {
         TestProgram program;

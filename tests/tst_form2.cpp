@@ -14,6 +14,11 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -440,6 +445,72 @@ private Q_SLOTS:
         QCOMPARE(window.Text1->text(), QStringLiteral("AC123"));
         QCOMPARE(m_program->values.accountSid(), QStringLiteral("AC123"));
         QFile::remove(m_environment->configFolder());
+    }
+
+    void accountSettingsThatCannotBeSavedAreToldOnce()
+    {
+        Form2& window = openAccountWindow();
+        const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::keyClicks(window.Text2, QStringLiteral("abc"));
+        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        const QString told = m_dialogs->messages().first();
+        QVERIFY2(told.startsWith(QStringLiteral("The account settings could not be saved: ")) && told.endsWith(folder + u'.'),
+            qPrintable(told));
+        QTest::keyClicks(window.Text2, QStringLiteral("def"));
+        QTest::qWait(20);
+        QCOMPARE(m_dialogs->messages().size(), 1); // not at every keystroke
+        QCOMPARE(window.Text2->text(), QStringLiteral("abcdef"));
+        QCOMPARE(m_program->values.authToken(), QStringLiteral("abcdef"));
+        QFile::remove(folder);
+        QTest::keyClicks(window.Text2, QStringLiteral("g")); // stored again: the whole value
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("abcdefg"));
+    }
+
+    void valuesOfAnyLengthStayWhole()
+    {
+        const QString huge = QString(40000, u'7');
+        storeAccount(huge, QStringLiteral("+15005550006"), QString());
+        Form2& window = openAccountWindow();
+        QCOMPARE(window.Text2->text(), huge);
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), huge); // not written back cut
+        window.Text2->setText(huge + QStringLiteral("8"));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), huge + QStringLiteral("8"));
+    }
+
+    void theContextMenuCutsOnlyWhatIsSelected()
+    {
+        storeAccount(QStringLiteral("token-value"), QStringLiteral("+15005550006"), QString());
+        Form2& window = openAccountWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        window.Text2->setFocus(Qt::TabFocusReason);
+        window.Text2->setSelection(0, 5); // "token"
+        // The menu opens on a right click; the user looks, closes it, opens it again and picks Cut.
+        const auto openMenuAndPick = [&window](const QString& pick) {
+            QTimer::singleShot(0, &window, [pick] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* action : menu->actions()) {
+                    if (!pick.isEmpty() && action->text().remove(u'&').startsWith(pick))
+                        action->trigger();
+                }
+                menu->close();
+            });
+            const QPoint inside(10, window.Text2->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window.Text2->mapToGlobal(inside));
+            QApplication::sendEvent(window.Text2, &event);
+        };
+        openMenuAndPick(QString());
+        QTest::qWait(10);
+        QCOMPARE(window.Text2->selectedText(), QStringLiteral("token")); // the menu's closing kept it
+        openMenuAndPick(QStringLiteral("Cut"));
+        QTRY_COMPARE(window.Text2->text(), QStringLiteral("-value"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("token"));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("-value"));
     }
 
     void closingTheMainWindowEndsTheAccountWindowToo()

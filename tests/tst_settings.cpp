@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -66,8 +67,54 @@ private Q_SLOTS:
         QFile blocker(m_environment->configFolder() + QStringLiteral("/Veldmark"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC1")));
+        const StoreResult result = SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC1"));
+        QVERIFY(!result);
+        QVERIFY2(result.failure.endsWith(m_environment->configFolder() + QStringLiteral("/Veldmark")),
+            qPrintable(result.failure)); // the system's reason and the place
+        QVERIFY(result.failure.size() > m_environment->configFolder().size() + 12);
         QCOMPARE(SettingsStore::read(SettingsKeys::Sid), QString());
+    }
+
+    void whateverWasThereTheStoreBecomesPrivate_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("a file restored from a backup, readable by all") << "file 0644";
+        QTest::newRow("a folder open to all") << "folder 0755";
+        QTest::newRow("a link to a file readable by all") << "link";
+        QTest::newRow("a link to a file that is not there") << "dangling link";
+    }
+    void whateverWasThereTheStoreBecomesPrivate()
+    {
+        QFETCH(QString, before);
+        const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
+        const QString elsewhere = m_environment->configFolder() + QStringLiteral("/elsewhere.conf");
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const auto makeReadableByAll = [](const QString& path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Quorvane]\nSID=AC0\n");
+            file.close();
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+        };
+        QString stored = m_environment->settingsFile();
+        if (before == QStringLiteral("file 0644")) {
+            makeReadableByAll(stored);
+        } else if (before == QStringLiteral("link")) {
+            makeReadableByAll(elsewhere);
+            QVERIFY(QFile::link(elsewhere, m_environment->settingsFile()));
+            stored = elsewhere;
+        } else if (before == QStringLiteral("dangling link")) {
+            QVERIFY(QFile::link(elsewhere, m_environment->settingsFile()));
+            stored = elsewhere;
+        }
+        QVERIFY(SettingsStore::write(SettingsKeys::Token, QStringLiteral("secret")));
+        QCOMPARE(QFileInfo(stored).permissions() & OthersAndGroup, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(folder).permissions() & OthersAndGroup, QFileDevice::Permissions());
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("secret"));
+        QFile secret(stored);
+        QVERIFY(secret.open(QIODevice::ReadOnly));
+        QVERIFY(secret.readAll().contains("secret")); // written where the link points, not beside it
     }
 
     void accountValuesUseTheirKeys_data()
