@@ -106,6 +106,15 @@ void Form1::PushButton9_Click()
     trap.step(102, [this] { hide(); });
 }
 
+void Form1::comeToFront()
+{
+    QWidget* front = m_account && m_account->isVisible() ? static_cast<QWidget*>(m_account) : this;
+    front->setWindowState((front->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    front->show();
+    front->raise();
+    front->activateWindow();
+}
+
 Form2* Form1::accountWindow() const
 {
     return m_account;

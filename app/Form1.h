@@ -52,6 +52,10 @@ public:
     QPushButton* PushButton17;
     CaptionProgressBar* ProgressBar1;
 
+    // Brings the program in front of the user: the account window when it stands in for this
+    // one, otherwise this window, out of the taskbar if it was minimised.
+    void comeToFront();
+
     // Handlers.
     void PushButton9_Click();
     void PushButton17_Click();

@@ -2,6 +2,7 @@
 #include "ErrorTrap.h"
 #include "BusyState.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "NumberPanel.h"
 #include "TestProgram.h"
 #include "Main.h"
@@ -465,6 +466,23 @@ private Q_SLOTS:
         // every other window's title ("Application Error — Quorvane"), stays unset.
         QCOMPARE(Dialogs::applicationTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    void comingToTheFront()
+    {
+        TestProgram program;
+        Form1& window = program.window;
+        window.show();
+        window.showMinimized();
+        window.comeToFront();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+        window.PushButton9->click(); // the account window stands in for the main window
+        window.accountWindow()->showMinimized();
+        window.comeToFront();
+        QVERIFY(!window.accountWindow()->isMinimized());
+        QVERIFY(window.accountWindow()->isVisible());
+        QVERIFY(!window.isVisible());
     }
 
     void closingSavesTheListAndEndsTheProgram()

@@ -1,0 +1,77 @@
+#include "SingleInstance.h"
+
+#include "Platform.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSettings>
+
+namespace {
+
+constexpr int AnswerWaitMs = 2000;
+const QByteArray ComeToFront = "come to the front\n";
+const QByteArray CameToFront = "done\n";
+
+// The store this instance keeps its values in: one instance per store.
+QString StoreFolder()
+{
+    return QFileInfo(Platform::OpenSettingsStore(Platform::SettingsPart::Account)->fileName()).absolutePath();
+}
+
+QString ServerName()
+{
+    const QByteArray folder = QDir(StoreFolder()).canonicalPath().toUtf8();
+    return QStringLiteral("quorvane-")
+        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    const QString folder = StoreFolder();
+    QDir().mkpath(folder);
+    m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Quorvane.lock"));
+    m_lock->setStaleLockTime(0); // a lock is stale only when its holder is gone
+    if (m_lock->tryLock(0)) {
+        QLocalServer::removeServer(ServerName()); // left by a killed instance
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        m_server.listen(ServerName());
+        return Claim::Instance;
+    }
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return Claim::Instance; // the lock cannot be made at all (no settings folder): nothing to share then
+    // Another instance runs: it is asked to come to the front, and this one changes nothing.
+    QLocalSocket socket;
+    socket.connectToServer(ServerName());
+    if (!socket.waitForConnected(AnswerWaitMs))
+        return Claim::OtherNotAnswering;
+    socket.write(ComeToFront);
+    const bool answered = socket.waitForBytesWritten(AnswerWaitMs) && socket.waitForReadyRead(AnswerWaitMs)
+        && socket.readLine() == CameToFront;
+    return answered ? Claim::BroughtToFront : Claim::OtherNotAnswering;
+}
+
+void SingleInstance::answer()
+{
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == ComeToFront) {
+                Q_EMIT activationRequested();
+                socket->write(CameToFront);
+            }
+            socket->disconnectFromServer();
+        });
+    }
+}
