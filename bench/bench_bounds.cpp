@@ -21,7 +21,6 @@
 #include "TestProgram.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +38,7 @@ namespace {
 constexpr qsizetype ReplyBytes = 100 * 1000 * 1000;
 constexpr qsizetype OneLineBytes = 100 * 1000 * 1000;
 constexpr int ShortLines = 8 * 1000 * 1000;
+constexpr int LinesPerPiece = 100 * 1000;
 constexpr int CaseLimitMs = 10 * 60 * 1000;
 
 double PeakMiB()
@@ -73,9 +73,8 @@ int MeasureSend(const char* label)
     // curl writes the reply to the batch's reply file; how large that grows is watched as well.
     qint64 largestReplyFile = 0;
     QTimer replyWatch;
-    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch, [&] {
-        largestReplyFile = std::max(largestReplyFile, QFileInfo(program.batch.replyFilePath()).size());
-    });
+    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch,
+        [&] { largestReplyFile = std::max(largestReplyFile, QFileInfo(program.batch.replyFilePath()).size()); });
     replyWatch.start(10);
     const double before = PeakMiB();
     QElapsedTimer clock;
@@ -134,25 +133,20 @@ bool SendWithReply(FakeProvider& provider, const QByteArray& body, ProviderReply
     return RunCase({ QStringLiteral("send"), QString::fromLatin1(label) });
 }
 
-// Writes the file a mebibyte at a time, so that this process never holds it whole either.
-bool WriteFile(const QString& path, qsizetype bytes, const std::function<QByteArray(qsizetype)>& piece)
+// Writes a list file, the piece so many times over (this process never holds it whole either),
+// imports it in a child, and removes it.
+bool ImportRepeated(const QString& path, const QByteArray& piece, int times, const char* label)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    for (qsizetype written = 0; written < bytes;) {
-        const QByteArray next = piece(written);
-        if (file.write(next) != next.size())
+    for (int i = 0; i < times; ++i) {
+        if (file.write(piece) != piece.size())
             return false;
-        written += next.size();
     }
-    return true;
-}
-
-bool Import(const QString& path, const char* label)
-{
+    file.close();
     const bool measured = RunCase({ QStringLiteral("import"), QString::fromLatin1(label), path });
-    QFile::remove(path);
+    file.remove();
     return measured;
 }
 
@@ -171,26 +165,17 @@ int main(int argc, char* argv[])
     FakeProvider provider;
     provider.setAccount(TestSid, TestToken);
     provider.useAsApiBase();
-    const QByteArray reply = "{\"body\": \"" + QByteArray(ReplyBytes - 12, 'x') + "\"}";
+    const QByteArray reply = "{\"body\": \"" + QByteArray(ReplyBytes, 'x') + "\"}";
     bool complete = SendWithReply(provider, reply, ProviderReply::Delivery::Whole, "100 MB reply, length:");
     complete &= SendWithReply(provider, reply, ProviderReply::Delivery::Chunked, "100 MB reply, chunked:");
 
     QTemporaryDir folder(environment.tempFolder() + QStringLiteral("/lists-XXXXXX"));
-    const QString oneLine = folder.filePath(QStringLiteral("one-line.txt"));
-    complete &= WriteFile(oneLine, OneLineBytes, [](qsizetype) { return QByteArray(1 << 20, '5'); })
-        && Import(oneLine, "100 MB on one line:");
-    const QString shortLines = folder.filePath(QStringLiteral("short-lines.txt"));
-    constexpr int LinesPerPiece = 65536;
-    const qsizetype lineBytes = SampleNumbers(1).value(0).size() + 2;
-    complete &= WriteFile(shortLines, ShortLines * lineBytes,
-                    [&](qsizetype written) {
-                        const int first = int(written / lineBytes);
-                        QByteArray piece;
-                        for (const QString& number : SampleNumbers(std::min(LinesPerPiece, ShortLines - first)))
-                            piece += number.toLatin1() + "\r\n";
-                        return piece;
-                    })
-        && Import(shortLines, "8,000,000 short lines:");
+    complete &= ImportRepeated(folder.filePath(QStringLiteral("one-line.txt")), QByteArray(OneLineBytes / 100, '5'),
+        100, "100 MB on one line:");
+    const QByteArray lines
+        = (SampleNumbers(LinesPerPiece).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    complete &= ImportRepeated(folder.filePath(QStringLiteral("short-lines.txt")), lines, ShortLines / LinesPerPiece,
+        "8,000,000 short lines:");
     std::printf("%-24s peak %.0f MiB (the provider holding and sending the reply, the files written)\n",
         "this parent process:", PeakMiB());
     return complete ? 0 : 1;

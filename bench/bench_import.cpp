@@ -48,8 +48,8 @@ int main(int argc, char* argv[])
 
     std::printf("numbers imported:                %d (%lld stored when the clock stopped)\n", window.items().Count(),
         static_cast<long long>(stored));
-    std::printf(
-        "import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n", import.milliseconds);
+    std::printf("import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n",
+        import.milliseconds);
     std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks\n", import.longestStallMs);
     std::printf("bare read and split of the file: %.1f ms (%lld lines; the import takes %.1f x that)\n", readMs,
         static_cast<long long>(lines), import.milliseconds / readMs);

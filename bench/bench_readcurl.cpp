@@ -81,11 +81,11 @@ int main(int argc, char* argv[])
     // recorded them) and the same configuration on its standard input.
     runner();
     const QStringList arguments = batch.curlArguments();
-    const QByteArray configuration = CurlConfigLines({ { QStringLiteral("url"), MessagesUrl(provider) },
-        { QStringLiteral("user"), TestSid + u':' + TestToken },
-        { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
-        { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
-        { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });
+    const QByteArray configuration = CurlConfigLines(
+        { { QStringLiteral("url"), MessagesUrl(provider) }, { QStringLiteral("user"), TestSid + u':' + TestToken },
+            { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
+            { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
+            { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });
     const auto bare = [&] {
         QProcess process;
         process.setStandardErrorFile(QProcess::nullDevice());
