@@ -80,7 +80,7 @@ bool Form1::Form_QueryUnload()
 {
     ErrorTrap trap(QStringLiteral("Form1.Form_QueryUnload"));
     QString failure;
-    trap.step(100, [&] { failure = m_numbers->SaveNumberList(false); });
+    trap.step(100, [&] { failure = m_numbers->SaveNumberList(); });
     if (failure.isEmpty())
         return true;
     // A list that cannot be kept is not given up without asking.

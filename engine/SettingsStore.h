@@ -5,6 +5,7 @@
 // settings in files, the number list has a file of its own, so that a keystroke in the account
 // window never rewrites a list of 100,000 numbers.
 
+#include <QMetaType>
 #include <QString>
 
 namespace SettingsKeys {
@@ -21,6 +22,7 @@ struct StoreResult
     QString failure; // the reason as the system gives it, with the path; empty when written
     explicit operator bool() const { return failure.isEmpty(); }
 };
+Q_DECLARE_METATYPE(StoreResult)
 
 namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());

@@ -95,7 +95,7 @@ void NumberPanel::PushButton3_Click()
     connect(m_import, &ListImport::finished, this, [this] {
         m_import->deleteLater();
         m_import = nullptr;
-        SaveNumberList();
+        saveInTheBackground();
     });
     m_import->start();
 }

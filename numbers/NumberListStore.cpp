@@ -21,7 +21,3 @@ void RestoreNumberList(ListItems& items)
     items.model().appendStored(SettingsStore::read(SettingsKeys::PhoneNumbers));
 }
 
-StoreResult SaveNumberList(const ListItems& items)
-{
-    return SettingsStore::write(SettingsKeys::PhoneNumbers, items.model().stored());
-}

@@ -2,8 +2,6 @@
 
 // The number list in the settings store: the item texts in order, joined with ";".
 
-#include "SettingsStore.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +13,4 @@ QString JoinNumberList(const QStringList& texts);
 
 // Adds the stored numbers to the (empty) list.
 void RestoreNumberList(ListItems& items);
-// Writes the whole list, "" for an empty one.
-StoreResult SaveNumberList(const ListItems& items);
+

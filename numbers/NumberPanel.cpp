@@ -1,6 +1,7 @@
 #include "NumberPanel.h"
 
 #include "Dialogs.h"
+#include "ListSaver.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
 #include "PointerFeedback.h"
@@ -29,6 +30,7 @@ NumberPanel::NumberPanel(BusyState& busy, PointerFeedback& pointer, QWidget* par
     , m_model(new NumberListModel(this))
     , m_items(new ListItems(*m_model))
     , m_saveTimer(new QTimer(this))
+    , m_saver(new ListSaver(this))
 {
     setObjectName(QStringLiteral("NumberPanel"));
     setGeometry(PanelArea);
@@ -37,7 +39,8 @@ NumberPanel::NumberPanel(BusyState& busy, PointerFeedback& pointer, QWidget* par
     // zero timer folds the many changes of one operation into one write.
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(0);
-    connect(m_saveTimer, &QTimer::timeout, this, [this] { SaveNumberList(); });
+    connect(m_saveTimer, &QTimer::timeout, this, &NumberPanel::saveInTheBackground);
+    connect(m_saver, &ListSaver::saved, this, &NumberPanel::noteSaved);
     for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(m_model, signal, this, &NumberPanel::saveSoon);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &NumberPanel::saveSoon);
@@ -116,14 +119,25 @@ void NumberPanel::saveSoon()
         m_saveTimer->start();
 }
 
-QString NumberPanel::SaveNumberList(bool tellFailure)
+void NumberPanel::saveInTheBackground()
 {
     m_saveTimer->stop();
-    const StoreResult result = ::SaveNumberList(*m_items);
+    m_saver->save(m_model->stored());
+}
+
+void NumberPanel::noteSaved(const StoreResult& result)
+{
     const bool newlyFailing = !result && m_saveFailure.isEmpty();
     m_saveFailure = result.failure;
-    if (newlyFailing && tellFailure) // once, until a save works again: not at every change of the list
+    if (newlyFailing) // once, until a save works again: not at every change of the list
         Dialogs::message(this, QStringLiteral("The number list could not be saved: ") + result.failure + u'.');
+}
+
+QString NumberPanel::SaveNumberList()
+{
+    m_saveTimer->stop();
+    const StoreResult result = m_saver->saveNow(m_model->stored());
+    m_saveFailure = result.failure;
     return result.failure;
 }
 

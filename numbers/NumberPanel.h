@@ -6,6 +6,8 @@
 
 class BusyState;
 class ListImport;
+class ListSaver;
+struct StoreResult;
 class ListItems;
 class NumberListModel;
 class PointerFeedback;
@@ -33,12 +35,9 @@ public:
     // The column as it is set up at load, and the numbers stored at the last change.
     void setUpColumn();
     void RestoreNumberList();
-    // Stores the list now, not after the current operation. The first failure after saves that
-    // worked is told to the user, with its reason, unless the caller tells it itself; the
-    // reason is returned, empty when stored.
-    QString SaveNumberList(bool tellFailure = true);
-    // Why the list could not be stored the last time; empty when it was.
-    QString saveFailure() const { return m_saveFailure; }
+    // Stores the list and waits until it is on disk (the window closes): why it could not be
+    // stored, empty when it was. The caller tells the user.
+    QString SaveNumberList();
 
     QTreeView* ListView1;
     QPushButton* PushButton6;
@@ -65,12 +64,15 @@ private:
     bool ListView1_Event(QEvent* event);
     void RemoveSelectedNumber();
     void saveSoon();
+    void saveInTheBackground();
+    void noteSaved(const StoreResult& result);
     void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
 
     BusyState& m_busy;
     NumberListModel* m_model;
     ListItems* m_items;
     QTimer* m_saveTimer;
+    ListSaver* m_saver;
     ListImport* m_import = nullptr; // the import under way
-    QString m_saveFailure;
+    QString m_saveFailure; // why the last save failed; empty when it worked
 };

@@ -1,4 +1,5 @@
 #include "ErrorTrap.h"
+#include "ListSaver.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
 #include "SettingsStore.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
         NumberListModel model;
         ListItems list(model);
         list.AddAll(items);
-        QVERIFY(SaveNumberList(list));
+        QVERIFY(ListSaver().saveNow(model.stored()));
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), stored);
         NumberListModel again;
         ListItems restoredList(again);
@@ -85,11 +86,28 @@ private Q_SLOTS:
         NumberListModel model;
         ListItems list(model);
         list.AddAll(many);
-        QVERIFY(SaveNumberList(list));
+        QVERIFY(ListSaver().saveNow(model.stored()));
         NumberListModel again;
         ListItems restored(again);
         RestoreNumberList(restored);
         QCOMPARE(again.texts(), many);
+    }
+
+    void theSaverWritesTheLatestListInTheBackground()
+    {
+        TestEnvironment environment;
+        QStringList written;
+        {
+            ListSaver saver;
+            QSignalSpy saved(&saver, &ListSaver::saved);
+            for (int i = 1; i <= 50; ++i)
+                saver.save(QStringLiteral("+%1").arg(i)); // returns at once, every time
+            QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+50"));
+            QVERIFY(!saved.isEmpty());
+            QVERIFY(saved.last().at(0).value<StoreResult>());
+            saver.save(QStringLiteral("+51"));
+        } // a saver that goes has written what it was given
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+51"));
     }
 
     void listItemsCountFromOne()

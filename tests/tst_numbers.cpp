@@ -216,7 +216,7 @@ private Q_SLOTS:
         importChosen();
         QCOMPARE(m_window->items().Count(), 100000);
         QCOMPARE(m_window->items().Text(100000), QStringLiteral("+15551099999"));
-        QCOMPARE(SplitStoredCount(), 100000); // stored once, at the end
+        QTRY_COMPARE(SplitStoredCount(), 100000); // stored once, at the end
         QVERIFY2(turns >= 2, qPrintable(QString::number(turns))); // the window had its turns meanwhile
     }
 
