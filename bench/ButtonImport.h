@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QPushButton>
 
@@ -27,8 +28,11 @@ inline ImportFigures ImportThroughButton(Form1& window, ScriptedDialogs& dialogs
     clock.start();
     window.numbers()->PushButton3->click();
     if (const ListImport* import = window.numbers()->findChild<ListImport*>()) {
-        QObject::connect(import, &QObject::destroyed, QCoreApplication::instance(), &QCoreApplication::quit);
-        QCoreApplication::exec();
+        // Not the application's own loop: quitting that would close the window, and the window's
+        // closing (which stores the list) would count as part of the import.
+        QEventLoop untilImported;
+        QObject::connect(import, &QObject::destroyed, &untilImported, &QEventLoop::quit);
+        untilImported.exec();
     }
     ticker.stop();
     ImportFigures figures;

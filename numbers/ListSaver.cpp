@@ -27,7 +27,10 @@ public:
         }
         if (!stored)
             return m_last;
+        if (m_written == stored) // already on disk (closing right after a change)
+            return m_last;
         m_last = SettingsStore::write(SettingsKeys::PhoneNumbers, *stored);
+        m_written = m_last ? stored : std::nullopt;
         Q_EMIT written(m_last);
         return m_last;
     }
@@ -39,6 +42,7 @@ private:
     QMutex m_mutex;
     std::optional<QString> m_pending;
     StoreResult m_last;
+    std::optional<QString> m_written; // what the last write that worked put on disk
 };
 
 ListSaver::ListSaver(QObject* parent)

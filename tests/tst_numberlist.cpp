@@ -108,6 +108,9 @@ private Q_SLOTS:
             saver.save(QStringLiteral("+51"));
         } // a saver that goes has written what it was given
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+51"));
+        // A fresh saver writes even what its first list has in common with nothing: the empty one.
+        QVERIFY(ListSaver().saveNow(QString()));
+        QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), QString());
     }
 
     void listItemsCountFromOne()
