@@ -103,7 +103,7 @@ private Q_SLOTS:
             for (int i = 1; i <= 50; ++i)
                 saver.save(QStringLiteral("+%1").arg(i)); // returns at once, every time
             QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+50"));
-            QVERIFY(!saved.isEmpty());
+            QTRY_VERIFY(!saved.isEmpty()); // told on this thread, after the write
             QVERIFY(saved.last().at(0).value<StoreResult>());
             saver.save(QStringLiteral("+51"));
         } // a saver that goes has written what it was given
