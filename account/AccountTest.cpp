@@ -24,6 +24,11 @@ AccountTest::AccountTest(RequestBatch& batch, const AccountValues& values, QWidg
 {
     StepSequence& steps = *m_steps;
     steps.step(100, [this] {
+        if (ClassifySender(TrimSpaces(m_values.sendingNumber())) == SenderKind::Invalid) {
+            m_steps->skipToEnd();
+            Dialogs::message(boxParent(), InvalidSender);
+            return;
+        }
         if (m_pointer)
             m_pointer->setPointer(Pointer::Busy);
     });

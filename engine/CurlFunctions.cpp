@@ -117,12 +117,12 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     steps.step(104, [this] {
         if (m_address.isEmpty())
             return; // no address to ask: nothing is sent
-        const QString from = NormalizeNumber(TrimSpaces(m_account.sendingNumber()));
+        const QString sender = SenderField(m_account.sendingNumber());
         const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
         // Everything the user typed (address, credentials, sender, recipient, message) travels on
         // curl's standard input, never in its argument list, which every local user can read.
         m_standardInput = CurlConfigLines({ { QStringLiteral("url"), m_address }, { QStringLiteral("user"), user },
-            { QStringLiteral("data-urlencode"), QStringLiteral("From=") + from },
+            { QStringLiteral("data-urlencode"), sender },
             { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
             { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + m_message } });
         // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is

@@ -14,6 +14,17 @@ QString NormalizeNumber(const QString& number);
 bool ContainsLetter(const QString& number);
 inline const QString LettersNotSent = QStringLiteral("Not sent: a phone number cannot contain letters.");
 
+// What the sending-number field holds: a phone number as always, a messaging service
+// ("MG" and 32 hexadecimal digits), a sender name (1 to 11 letters, digits, spaces or - + _ &,
+// at least one letter), or something with letters that is neither.
+enum class SenderKind { PhoneNumber, MessagingService, SenderName, Invalid };
+SenderKind ClassifySender(const QString& trimmed);
+inline const QString InvalidSender = QStringLiteral(
+    "The sending number is neither a phone number, a sender name (1 to 11 letters, digits or spaces, at least one "
+    "of them a letter) nor a messaging service (MG and 32 hexadecimal digits), so nothing was sent.");
+// The form field and value a request sends its sender as.
+QString SenderField(const QString& sendingNumber);
+
 // The provider's verdict on a flattened reply: "" when the message was accepted, otherwise a
 // one-line reason ("Error <code>: <message> <detail>", "Unknown error.", or the runner's
 // NoReplyMayHaveBeenSent as it stands).

@@ -1,5 +1,6 @@
 #include "SendRun.h"
 
+#include "AccountSource.h"
 #include "CurlFunctions.h"
 #include "Main.h"
 #include "PhoneText.h"
@@ -9,6 +10,7 @@
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
+    , m_account(account)
     , m_window(window)
     , m_steps(new StepSequence(QStringLiteral("Form1.PushButton17_Click"), batch.pacing(), this))
     , m_request(new ReadCurl(batch, account, this))
@@ -19,6 +21,12 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (m_emptyList) {
             m_steps->skipToEnd(); // nothing else happens
             m_window.showMessage(QStringLiteral("No phone numbers."));
+        }
+    });
+    steps.step(100, [this] {
+        if (ClassifySender(TrimSpaces(m_account.sendingNumber())) == SenderKind::Invalid) {
+            m_steps->skipToEnd(); // not one number gets a message from a sender the provider would refuse
+            m_window.showMessage(InvalidSender);
         }
     });
     steps.step(102, [this] { m_failures.clear(); });

@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 private:
     RequestBatch& m_batch;
+    const AccountSource& m_account;
     SendRunWindow& m_window;
     StepSequence* m_steps;
     ReadCurl* m_request;

@@ -413,6 +413,54 @@ private Q_SLOTS:
             (QStringList { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") }));
     }
 
+    void theSenderGoesAsWhatItIs_data()
+    {
+        QTest::addColumn<QString>("sending");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("sender");
+        const QStringList from { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") };
+        const QStringList service { QStringLiteral("MessagingServiceSid"), QStringLiteral("To"), QStringLiteral("Body") };
+        QTest::newRow("a phone number") << QStringLiteral(" +1 (500) 555-0006 ") << from << QStringLiteral("+15005550006");
+        QTest::newRow("a messaging service")
+            << QStringLiteral(" MG0123456789abcdef0123456789ABCDEF ") << service
+            << QStringLiteral("MG0123456789abcdef0123456789ABCDEF");
+        QTest::newRow("a sender name") << QStringLiteral(" Veldmark ") << from << QStringLiteral("Veldmark");
+        QTest::newRow("a name with spaces and signs") << QStringLiteral("Veld & Co-1") << from
+                                                      << QStringLiteral("Veld & Co-1");
+    }
+    void theSenderGoesAsWhatItIs()
+    {
+        QFETCH(QString, sending);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, sender);
+        storeAccount(Sid, Token, sending);
+        QCOMPARE(Undelivered(sendOne(Recipient, QStringLiteral("Hi"))), QString());
+        const ProviderRequest request = m_provider->requests().last();
+        QCOMPARE(request.fieldNames(), fields);
+        QCOMPARE(request.field(fields.first()), sender);
+    }
+
+    void sendersAreToldApart_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("phone number") << QStringLiteral("+1 (555) 010-0123") << int(SenderKind::PhoneNumber);
+        QTest::newRow("empty") << QString() << int(SenderKind::PhoneNumber);
+        QTest::newRow("service") << QStringLiteral("MG0123456789abcdef0123456789abcdef") << int(SenderKind::MessagingService);
+        QTest::newRow("service one digit short") << QStringLiteral("MG0123456789abcdef0123456789abcde") << int(SenderKind::Invalid);
+        QTest::newRow("name") << QStringLiteral("Veldmark") << int(SenderKind::SenderName);
+        QTest::newRow("eleven characters") << QStringLiteral("Veldmark Co") << int(SenderKind::SenderName);
+        QTest::newRow("twelve characters") << QStringLiteral("Veldmark Ltd") << int(SenderKind::Invalid);
+        QTest::newRow("a letter of another script") << QStringLiteral("Veld\u00E9") << int(SenderKind::Invalid);
+        QTest::newRow("a dot") << QStringLiteral("veldmark.nl") << int(SenderKind::Invalid);
+    }
+    void sendersAreToldApart()
+    {
+        QFETCH(QString, sender);
+        QFETCH(int, kind);
+        QCOMPARE(int(ClassifySender(sender)), kind);
+    }
+
     void aMessageWithANulCharacterIsNotSent()
     {
         // No such text can reach curl whole; the message field never holds one.

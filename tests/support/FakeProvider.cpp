@@ -332,6 +332,17 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
     const QString to = request.field(QStringLiteral("To"));
     if (!request.fieldNames().contains(QStringLiteral("Body")))
         return errorReply(400, 21602, QStringLiteral("Message body is required."));
+    // A messaging service picks the sender itself; a sender name goes as written.
+    static const QRegularExpression service(QStringLiteral("^MG[0-9a-fA-F]{32}$"));
+    static const QRegularExpression senderName(QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9 +\\-_&]{1,11}$"));
+    if (request.fieldNames().contains(QStringLiteral("MessagingServiceSid"))) {
+        const QString sid = request.field(QStringLiteral("MessagingServiceSid"));
+        if (!service.match(sid).hasMatch())
+            return errorReply(400, 21701, QStringLiteral("The Messaging Service Sid ") + sid + QStringLiteral(" is invalid."));
+        return messageResource(request, QStringLiteral("accepted"));
+    }
+    if (senderName.match(from).hasMatch())
+        return messageResource(request);
     if (from == QStringLiteral("+15005550001"))
         return errorReply(400, 21212,
             QStringLiteral(
