@@ -30,6 +30,11 @@ Form1::Form1(RequestBatch& batch, AccountValues& values, QWidget* parent)
     // Every wait for curl shows its counter here, whichever window started the request.
     connect(&m_batch, &RequestBatch::captionChanged, ProgressBar1, &CaptionProgressBar::setCaption);
     Form_Load();
+    const NumberListModel& list = items().model();
+    for (const auto change : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(&list, change, this, &Form1::showSendCost);
+    connect(&list, &QAbstractItemModel::modelReset, this, &Form1::showSendCost);
+    showSendCost();
     CentreOnScreen(this);
     m_numbers->ListView1->setFocus();
 }
@@ -69,9 +74,9 @@ void Form1::buildControls()
     Text5 = MakeControl<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
     lblLabels5 = MakeControl<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
     lblLabels5->setText(QStringLiteral("960 Characters Left"));
-    lblSegments = MakeControl<QLabel>(Frame2, "lblSegments", Twips(4560, 2940, 3000, 225));
+    // From the counter's end to the field's: room for the cost of the largest send.
+    lblSegments = MakeControl<QLabel>(Frame2, "lblSegments", Twips(2040, 2940, 5520, 225));
     lblSegments->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSegments->setText(SegmentLabel(EstimateSegments(QString())));
     PushButton17 = MakeButton(this, "PushButton17", QStringLiteral("Send Message"), Twips(120, 7740, 7800, 405));
     ProgressBar1 = MakeControl<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
 

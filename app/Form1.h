@@ -48,7 +48,7 @@ public:
     QGroupBox* Frame2;
     MessageField* Text5;
     QLabel* lblLabels5;
-    QLabel* lblSegments; // how many SMS segments the message takes
+    QLabel* lblSegments; // how many SMS segments the message takes, and the whole send
     QPushButton* PushButton17;
     CaptionProgressBar* ProgressBar1;
 
@@ -71,6 +71,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void showSendCost();
     void applySkin();
     // Stores the list; false when it cannot be stored and the user would rather not close.
     bool Form_QueryUnload();

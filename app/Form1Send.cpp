@@ -59,5 +59,10 @@ void Form1::Text5_Change()
 {
     const QString message = Text5->message();
     lblLabels5->setText(QString::number(MessageField::MaxLength - message.size()) + QStringLiteral(" Characters Left"));
-    lblSegments->setText(SegmentLabel(EstimateSegments(message)));
+    showSendCost();
+}
+
+void Form1::showSendCost()
+{
+    lblSegments->setText(SendCostLabel(EstimateSegments(Text5->message()), items().Count()));
 }

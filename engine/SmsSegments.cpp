@@ -1,6 +1,7 @@
 #include "SmsSegments.h"
 
 #include <QList>
+#include <QLocale>
 
 namespace {
 
@@ -73,4 +74,11 @@ QString SegmentLabel(const SegmentEstimate& estimate)
     return QString::number(estimate.segments)
         + (estimate.segments == 1 ? QStringLiteral(" segment (") : QStringLiteral(" segments ("))
         + (estimate.unicode ? QStringLiteral("Unicode") : QStringLiteral("GSM-7")) + u')';
+}
+
+QString SendCostLabel(const SegmentEstimate& estimate, int numbers)
+{
+    const QLocale english(QLocale::English);
+    return SegmentLabel(estimate) + QStringLiteral(" \u00D7 ") + english.toString(numbers) + QStringLiteral(" = ")
+        + english.toString(qint64(estimate.segments) * numbers);
 }

@@ -18,3 +18,7 @@ SegmentEstimate EstimateSegments(const QString& message);
 
 // "1 segment (GSM-7)", "3 segments (Unicode)".
 QString SegmentLabel(const SegmentEstimate& estimate);
+
+// What the whole send costs, as the provider bills it: one message's segments times the numbers,
+// "3 segments (Unicode) × 1,200 = 3,600".
+QString SendCostLabel(const SegmentEstimate& estimate, int numbers);

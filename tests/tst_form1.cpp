@@ -353,10 +353,29 @@ private Q_SLOTS:
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
         QTest::keyClicks(window.Text5, QStringLiteral("Hello"));
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("955 Characters Left"));
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("1 segment (GSM-7)"));
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("1 segment (GSM-7) \u00D7 0 = 0"));
         QTest::keyClick(window.Text5, Qt::Key_Return);
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("953 Characters Left")); // a line break is CR LF
         QCOMPARE(window.Text5->message(), QStringLiteral("Hello\r\n"));
+    }
+
+    void theCostOfTheWholeSendFollowsMessageAndList()
+    {
+        TestProgram program;
+        Form1& window = program.window;
+        window.items().AddAll({ QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") });
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("0 segments (GSM-7) \u00D7 3 = 0"));
+        QTest::keyClicks(window.Text5, QString(161, u'a'));
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6"));
+        window.items().Remove(1);
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 2 = 4"));
+        window.items().Clear();
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 0 = 0"));
+        // The largest send still fits beside the counter, unclipped.
+        const QString largest = QStringLiteral("15 segments (Unicode) \u00D7 1,000,000 = 15,000,000");
+        QVERIFY(window.lblSegments->fontMetrics().horizontalAdvance(largest) <= window.lblSegments->width());
+        QVERIFY(window.lblSegments->geometry().left() >= window.lblLabels5->geometry().right());
+        QVERIFY(window.Frame2->rect().contains(window.lblSegments->geometry()));
     }
 
     void theMessageNeverExceeds960Characters()
@@ -367,7 +386,7 @@ private Q_SLOTS:
         window.Text5->paste();
         QCOMPARE(window.Text5->message().size(), 960);
         QCOMPARE(window.lblLabels5->text(), QStringLiteral("0 Characters Left"));
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("7 segments (GSM-7)"));
+        QCOMPARE(window.lblSegments->text(), QStringLiteral("7 segments (GSM-7) \u00D7 0 = 0"));
         QTest::keyClicks(window.Text5, QStringLiteral("y"));
         QCOMPARE(window.Text5->message(), QString(960, u'x'));
         // Line breaks count two; a pair is never cut in half.

@@ -44,6 +44,25 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QCOMPARE(SegmentLabel(EstimateSegments(message)), label);
     }
+
+    void theWholeSendCosts_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("no numbers") << QStringLiteral("Hi") << 0 << QStringLiteral("1 segment (GSM-7) \u00D7 0 = 0");
+        QTest::newRow("three numbers, two segments") << QString(161, u'a') << 3
+                                                   << QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6");
+        QTest::newRow("the largest list, the longest message")
+            << QString(960, u'\u4E2D') << 1000000 << QStringLiteral("15 segments (Unicode) \u00D7 1,000,000 = 15,000,000");
+    }
+    void theWholeSendCosts()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, numbers);
+        QFETCH(QString, label);
+        QCOMPARE(SendCostLabel(EstimateSegments(message), numbers), label);
+    }
 };
 
 QTEST_GUILESS_MAIN(SmsSegmentsTest)
