@@ -8,6 +8,7 @@
 #include "NumberListModel.h"
 #include "NumberPanel.h"
 #include "RequestBatch.h"
+#include "SendJournal.h"
 #include "SendRun.h"
 #include "SmsSegments.h"
 
@@ -123,4 +124,9 @@ void Form1::comeToFront()
 Form2* Form1::accountWindow() const
 {
     return m_account;
+}
+
+void Form1::checkDelivery(const QList<QPair<QString, QString>>& accepted)
+{
+    Q_UNUSED(accepted) // the delivery window comes next
 }

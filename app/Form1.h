@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RequestBatch;
+class SendJournal;
 class SendRunWindow;
 
 // The main window as a frame: the number panel, the message with its counters, the send
@@ -56,6 +57,9 @@ public:
     // one, otherwise this window, out of the taskbar if it was minimised.
     void comeToFront();
 
+    // Opens the delivery check of the messages the provider accepted (number and message SID).
+    void checkDelivery(const QList<QPair<QString, QString>>& accepted);
+
     // Handlers.
     void PushButton9_Click();
     void PushButton17_Click();
@@ -82,5 +86,6 @@ private:
     PointerFeedback* m_pointer;
     NumberPanel* m_numbers = nullptr;
     QPointer<Form2> m_account;
+    std::unique_ptr<SendJournal> m_journal;
     std::unique_ptr<SendRunWindow> m_runWindow;
 };

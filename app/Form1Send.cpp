@@ -9,20 +9,23 @@
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "RequestBatch.h"
+#include "SendJournal.h"
 #include "SendRun.h"
 #include "SmsSegments.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QStandardPaths>
 
 namespace {
 
 class MainWindowRun final : public SendRunWindow
 {
 public:
-    MainWindowRun(Form1& window, BusyState& busy)
+    MainWindowRun(Form1& window, BusyState& busy, const SendJournal& journal)
         : m_window(window)
         , m_busy(busy)
+        , m_journal(journal)
     {
     }
 
@@ -33,20 +36,54 @@ public:
     void setProgressCaption(const QString& caption) override { m_window.ProgressBar1->setCaption(caption); }
     void setBusy(bool busy) override { m_busy.setBusy(BusyState::Work::Sending, busy); }
     void showMessage(const QString& text) override { Dialogs::message(&m_window, text); }
+    void showReport(const QString& text) override
+    {
+        // The provider queued the accepted messages; whether the phones got them can be asked.
+        const QList<QPair<QString, QString>> accepted = m_journal.accepted();
+        if (accepted.isEmpty()) {
+            Dialogs::message(&m_window, text);
+            return;
+        }
+        if (Dialogs::message(&m_window, text, MessageButtons::OkCheckDelivery) == DialogAnswer::CheckDelivery)
+            m_window.checkDelivery(accepted);
+    }
 
 private:
     Form1& m_window;
     BusyState& m_busy;
+    const SendJournal& m_journal;
 };
+
+QString JournalPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl");
+}
 
 } // namespace
 
 void Form1::PushButton17_Click()
 {
+    if (!m_journal)
+        m_journal = std::make_unique<SendJournal>(JournalPath());
     if (!m_runWindow)
-        m_runWindow = std::make_unique<MainWindowRun>(*this, *m_busy);
+        m_runWindow = std::make_unique<MainWindowRun>(*this, *m_busy, *m_journal);
+    // A send of this very message that stopped half-way may go on where it stopped.
+    bool resume = false;
+    const std::optional<SendJournal::Unfinished> unfinished = m_journal->unfinished();
+    if (!m_batch.running() && unfinished && unfinished->message == Text5->message()) {
+        const DialogAnswer answer = Dialogs::message(this,
+            QStringLiteral("The last send of this message stopped after %1 of %2 numbers. Send it only to the "
+                           "numbers it has not reached?")
+                .arg(unfinished->reached)
+                .arg(unfinished->total),
+            MessageButtons::YesNoCancel);
+        if (answer == DialogAnswer::Cancel)
+            return;
+        resume = answer == DialogAnswer::Yes;
+    }
     // The run is this window's child: it cannot outlive what it shows its progress in.
     auto* run = new SendRun(m_batch, m_values, *m_runWindow, this);
+    run->keepJournal(*m_journal, resume);
     connect(run, &SendRun::finished, run, &QObject::deleteLater);
     // A second press while a batch runs starts nothing; the beep says the press was not taken.
     if (!run->start()) {

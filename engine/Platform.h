@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFile;
 class QProcess;
 class QSettings;
 
@@ -16,6 +17,9 @@ void ApplyProcessSettings(QProcess& process, int windowStyle);
 
 // Who runs the program, as the file system names a file's owner.
 uint CurrentUserId();
+
+// Puts what was written to the file on the disk itself, past every cache; false when it cannot.
+bool SyncToDisk(QFile& file);
 
 // The file name of the curl executable.
 QString CurlExecutableName();

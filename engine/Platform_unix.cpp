@@ -23,6 +23,11 @@ uint Platform::CurrentUserId()
     return ::getuid();
 }
 
+bool Platform::SyncToDisk(QFile& file)
+{
+    return ::fsync(file.handle()) == 0;
+}
+
 QString Platform::CurlExecutableName()
 {
     return QStringLiteral("curl");

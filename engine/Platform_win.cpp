@@ -3,9 +3,11 @@
 #include "Main.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 
+#include <io.h>
 #include <windows.h>
 
 void Platform::ApplyProcessSettings(QProcess& process, int windowStyle)
@@ -21,6 +23,11 @@ void Platform::ApplyProcessSettings(QProcess& process, int windowStyle)
 uint Platform::CurrentUserId()
 {
     return uint(-2); // what QFileInfo::ownerId() reports for every file here
+}
+
+bool Platform::SyncToDisk(QFile& file)
+{
+    return ::FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
 }
 
 QString Platform::CurlExecutableName()

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "PhoneText.h"
 #include "RequestBatch.h"
+#include "SendJournal.h"
 #include "StepSequence.h"
 
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
@@ -35,13 +36,28 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         m_endPosition = m_window.entryCount();
         m_position = 1;
     });
+    steps.step(106, [this] {
+        if (!m_journal)
+            return;
+        if (m_resume) {
+            m_reached = m_journal->unfinished().value_or(SendJournal::Unfinished()).sentOrMaybe;
+            m_journal->resume();
+            return;
+        }
+        QStringList entries;
+        for (int position = 1; position <= m_endPosition; ++position)
+            entries.append(m_window.entryText(position));
+        m_journal->begin(m_window.messageText(), entries);
+    });
     const int nextEntry = steps.step(108, [this] {
         m_entryRead = false;
         m_entry = m_window.entryText(m_position);
         m_entryRead = true;
     });
     steps.step(110, [this] {
-        if (!m_entryRead) // never send an entry that could not be read, nor the previous one again
+        // Never an entry that could not be read, nor the previous one again; nor, going on with
+        // a send that stopped, one that it had reached.
+        if (!m_entryRead || m_reached.removeOne(m_entry))
             m_steps->jumpTo(m_afterEntry);
         else
             m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
@@ -52,15 +68,28 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.waitingStep(118, [this] {
         m_reply.clear();
         m_refused = ContainsLetter(m_entry);
-        if (m_refused) // its digits alone would be another number
+        if (m_refused) { // its digits alone would be another number
             m_steps->resume();
-        else
-            m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
+            return;
+        }
+        if (m_journal) // on disk before the request: a kill from here on never sends it again
+            m_journal->sending(m_entry);
+        m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
     });
     steps.step(120, [this] { m_reason = m_refused ? LettersNotSent : Undelivered(m_reply); });
     steps.step(124, [this] {
         if (!m_reason.isEmpty())
             m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
+    });
+    steps.step(124, [this] {
+        if (!m_journal)
+            return;
+        if (m_reason.isEmpty())
+            m_journal->record(m_entry, SendJournal::Outcome::Accepted, MessageSid(m_reply));
+        else if (m_reason == NoReplyMayHaveBeenSent)
+            m_journal->record(m_entry, SendJournal::Outcome::MayHaveBeenSent, m_reason);
+        else
+            m_journal->record(m_entry, SendJournal::Outcome::Failed, m_reason);
     });
     steps.waitingStep(126, [this] { m_steps->PauseSeconds(RandomPauseSeconds(m_batch.pacing())); });
     steps.yieldStep(128);
@@ -69,6 +98,10 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             m_steps->jumpTo(nextEntry);
     });
     steps.step(132, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(132, [this] {
+        if (m_journal)
+            m_journal->finish();
+    });
     steps.step(134, [this] { m_window.setBusy(false); });
     steps.step(136, [this] { m_window.setProgressValue(0); });
     steps.step(138, [this] { m_window.setProgressCaption(QStringLiteral("Progress Bar")); });
@@ -76,7 +109,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (!TrimSpaces(m_failures).isEmpty())
             m_failures = QStringLiteral("\r\nMessage was not sent to the following:") + m_failures;
     });
-    steps.step(144, [this] { m_window.showMessage(QStringLiteral("Done.\r") + m_failures); });
+    steps.step(144, [this] { m_window.showReport(QStringLiteral("Done.\r") + m_failures); });
     connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
         m_reply = reply;
         m_steps->resume();
@@ -86,6 +119,12 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         Q_EMIT finished();
     });
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+}
+
+void SendRun::keepJournal(SendJournal& journal, bool resume)
+{
+    m_journal = &journal;
+    m_resume = resume;
 }
 
 bool SendRun::start()

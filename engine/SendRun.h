@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class AccountSource;
 class ReadCurl;
 class RequestBatch;
+class SendJournal;
 class StepSequence;
 
 // What the run needs from the window that starts it.
@@ -25,6 +27,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     // An OK box captioned with the application title.
     virtual void showMessage(const QString& text) = 0;
+    // The final report ("Done." and the numbers that did not get the message).
+    virtual void showReport(const QString& text) = 0;
 };
 
 // One press of "Send Message", step by step on the event loop. The window must outlive the run
@@ -35,6 +39,10 @@ class SendRun : public QObject
 
 public:
     SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
+
+    // Keeps the run's journal there. With resume, the journal's send goes on: the entries it had
+    // reached (each once) are passed over.
+    void keepJournal(SendJournal& journal, bool resume);
 
     // Starts the run and returns at once; false, doing nothing, when another batch of requests
     // is under way.
@@ -60,4 +68,7 @@ private:
     QString m_entry;
     QString m_reply;
     QString m_reason;
+    SendJournal* m_journal = nullptr;
+    bool m_resume = false;
+    QStringList m_reached; // entries of the journal's send that are not sent again
 };

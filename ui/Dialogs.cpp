@@ -3,6 +3,7 @@
 #include "ErrorTrap.h"
 #include "Platform.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -22,16 +23,37 @@ public:
         // A user copies the report, such as the list of numbers that failed, into other programs.
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
-        if (request.buttons == MessageButtons::YesNo) {
+        QAbstractButton* checkDelivery = nullptr;
+        switch (request.buttons) {
+        case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
-        } else {
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MessageButtons::OkCheckDelivery:
+            checkDelivery = box.addButton(QStringLiteral("Check Delivery"), QMessageBox::ActionRole);
+            box.setDefaultButton(box.addButton(QMessageBox::Ok));
+            break;
+        case MessageButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
+            break;
         }
         const int pressed = box.exec();
-        if (request.buttons == MessageButtons::Ok)
-            return DialogAnswer::Ok;
-        return pressed == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
+        if (checkDelivery && box.clickedButton() == checkDelivery)
+            return DialogAnswer::CheckDelivery;
+        switch (pressed) {
+        case QMessageBox::Yes:
+            return DialogAnswer::Yes;
+        case QMessageBox::No:
+            return DialogAnswer::No;
+        case QMessageBox::Cancel:
+            return DialogAnswer::Cancel;
+        default:
+            return request.buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+        }
     }
 
     QString input(QWidget* parent, const InputRequest& request) override

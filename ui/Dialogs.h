@@ -8,9 +8,9 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCheckDelivery };
 enum class MessageIcon { None, Exclamation };
-enum class DialogAnswer { Ok, Yes, No };
+enum class DialogAnswer { Ok, Yes, No, Cancel, CheckDelivery };
 
 struct MessageRequest
 {

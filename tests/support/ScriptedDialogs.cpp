@@ -38,7 +38,16 @@ DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
     shown.append(dialog);
     if (!m_messageAnswers.isEmpty())
         return m_messageAnswers.dequeue();
-    return request.buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+    switch (request.buttons) {
+    case MessageButtons::YesNo:
+        return DialogAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return DialogAnswer::Cancel;
+    case MessageButtons::Ok:
+    case MessageButtons::OkCheckDelivery:
+        break;
+    }
+    return DialogAnswer::Ok;
 }
 
 QString ScriptedDialogs::input(QWidget*, const InputRequest& request)

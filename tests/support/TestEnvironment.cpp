@@ -21,6 +21,7 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(configFolder());
     QDir().mkpath(tempFolder());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("data"))));
     qputenv("TMPDIR", QFile::encodeName(tempFolder()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
