@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "BusyState.h"
+#include "DeliveryWindow.h"
 #include "CaptionProgressBar.h"
 #include "ErrorTrap.h"
 #include "Form2.h"
@@ -128,5 +129,6 @@ Form2* Form1::accountWindow() const
 
 void Form1::checkDelivery(const QList<QPair<QString, QString>>& accepted)
 {
-    Q_UNUSED(accepted) // the delivery window comes next
+    auto* window = new DeliveryWindow(m_batch, m_values, accepted, this);
+    window->show();
 }

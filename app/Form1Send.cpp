@@ -44,8 +44,11 @@ public:
             Dialogs::message(&m_window, text);
             return;
         }
-        if (Dialogs::message(&m_window, text, MessageButtons::OkCheckDelivery) == DialogAnswer::CheckDelivery)
-            m_window.checkDelivery(accepted);
+        if (Dialogs::message(&m_window, text, MessageButtons::OkCheckDelivery) != DialogAnswer::CheckDelivery)
+            return;
+        // Once this send has given its batch back: the check's requests are a batch of their own.
+        QMetaObject::invokeMethod(
+            &m_window, [window = &m_window, accepted] { window->checkDelivery(accepted); }, Qt::QueuedConnection);
     }
 
 private:

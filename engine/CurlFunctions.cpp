@@ -111,25 +111,31 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     steps.step(102, [this] {
         // The SID stays in the path as typed, "." and ".." included (curl is told not to fold them).
         const QString sid = TrimSpaces(m_account.accountSid());
-        m_address = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
-            + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages.json");
+        const QString messages = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
+            + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages");
+        m_address = m_messageSid.isEmpty()
+            ? messages + QStringLiteral(".json")
+            : messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json");
     });
     steps.step(104, [this] {
         if (m_address.isEmpty())
             return; // no address to ask: nothing is sent
-        const QString sender = SenderField(m_account.sendingNumber());
         const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
         // Everything the user typed (address, credentials, sender, recipient, message) travels on
         // curl's standard input, never in its argument list, which every local user can read.
-        m_standardInput = CurlConfigLines({ { QStringLiteral("url"), m_address }, { QStringLiteral("user"), user },
-            { QStringLiteral("data-urlencode"), sender },
-            { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
-            { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + m_message } });
+        QList<QPair<QString, QString>> config { { QStringLiteral("url"), m_address }, { QStringLiteral("user"), user } };
+        if (m_messageSid.isEmpty()) {
+            config += { { QStringLiteral("data-urlencode"), SenderField(m_account.sendingNumber()) },
+                { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
+                { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + m_message } };
+        }
+        m_standardInput = CurlConfigLines(config);
         // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is
         // sent, how the server is trusted, or whether the provider's reply is kept.
         const Pacing& pacing = m_batch.pacing();
         m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
-            QStringLiteral("POST"), QStringLiteral("--path-as-is"), QStringLiteral("--connect-timeout"),
+            m_messageSid.isEmpty() ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--path-as-is"),
+            QStringLiteral("--connect-timeout"),
             QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
             QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
             QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RequestBytesReport),
@@ -187,6 +193,17 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
 
 void ReadCurl::start(const QString& recipient, const QString& message)
 {
+    begin(recipient, message, QString());
+}
+
+void ReadCurl::startCheck(const QString& messageSid)
+{
+    begin(QString(), QString(), messageSid);
+}
+
+void ReadCurl::begin(const QString& recipient, const QString& message, const QString& messageSid)
+{
+    m_messageSid = messageSid;
     m_recipient = recipient;
     m_message = message;
     m_address.clear();

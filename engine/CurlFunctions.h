@@ -31,17 +31,22 @@ public:
     ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* parent = nullptr);
 
     void start(const QString& recipient, const QString& message);
+    // Asks for a message the provider accepted earlier, as it stands now; sends nothing.
+    void startCheck(const QString& messageSid);
 
 Q_SIGNALS:
     void finished(const QString& reply);
 
 private:
+    void begin(const QString& recipient, const QString& message, const QString& messageSid);
+
     RequestBatch& m_batch;
     const AccountSource& m_account;
     StepSequence* m_steps;
     RunAndWait* m_curl;
     QString m_recipient;
     QString m_message;
+    QString m_messageSid; // set when the request asks for a message rather than sending one
     QString m_address;
     QByteArray m_standardInput;
     bool m_argumentsFormed = false;

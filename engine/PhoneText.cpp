@@ -78,6 +78,12 @@ bool ContainsLetter(const QString& number)
     return false;
 }
 
+QString ReplyValue(const QString& reply, const QString& key)
+{
+    const std::optional<QString> value = CutValue(reply, key, CommaOrBrace);
+    return IsIgnored(value) ? QString() : *value;
+}
+
 SenderKind ClassifySender(const QString& trimmed)
 {
     static const QRegularExpression service(QStringLiteral("^MG[0-9a-fA-F]{32}$"));

@@ -25,6 +25,11 @@ inline const QString InvalidSender = QStringLiteral(
 // The form field and value a request sends its sender as.
 QString SenderField(const QString& sendingNumber);
 
+// The value of a key of a reply, found as the verdict finds them: up to the first comma or
+// closing brace after it, quotes removed, spaces trimmed; empty when the key is not there or
+// its value is null.
+QString ReplyValue(const QString& reply, const QString& key);
+
 // The provider's verdict on a flattened reply: "" when the message was accepted, otherwise a
 // one-line reason ("Error <code>: <message> <detail>", "Unknown error.", or the runner's
 // NoReplyMayHaveBeenSent as it stands).

@@ -309,12 +309,24 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
 {
     QString sid;
     QString token;
+    bool testCredentials = false;
     {
         QMutexLocker lock(&m_mutex);
         sid = m_sid;
         token = m_token;
+        testCredentials = m_testCredentials;
     }
     static const QRegularExpression messagesPath(QStringLiteral("^/2010-04-01/Accounts/([^/]*)/Messages\\.json$"));
+    static const QRegularExpression messagePath(
+        QStringLiteral("^/2010-04-01/Accounts/([^/]*)/Messages/([^/]*)\\.json$"));
+    const auto one = messagePath.match(QString::fromUtf8(request.path));
+    if (request.method == "GET" && one.hasMatch()) {
+        if (request.user != sid || request.password != token)
+            return errorReply(401, 20003, QStringLiteral("Authenticate"));
+        if (testCredentials)
+            return errorReply(403, 20008, QStringLiteral("Resource not accessible with Test Account Credentials"));
+        return messageAsItStands(one.captured(2));
+    }
     const auto match = messagesPath.match(QString::fromUtf8(request.path));
     const QString account = QString::fromUtf8(QByteArray::fromPercentEncoding(match.captured(1).toUtf8()));
     if (request.method != "POST" || !match.hasMatch() || account.isEmpty())
@@ -374,7 +386,41 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
     if (!e164.match(to).hasMatch())
         return errorReply(
             400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
-    return messageResource(request);
+    const ProviderReply created = messageResource(request);
+    static const QRegularExpression sidInReply(QStringLiteral("\"sid\": \"(SM[0-9a-f]{32})\""));
+    QMutexLocker lock(&m_mutex);
+    m_created.insert(sidInReply.match(QString::fromUtf8(created.body)).captured(1), Created { to });
+    return created;
+}
+
+ProviderReply FakeProvider::messageAsItStands(const QString& sid) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_created.contains(sid))
+        return errorReply(404, 20404,
+            QStringLiteral("The requested resource /2010-04-01/Accounts/AC/Messages/") + sid
+                + QStringLiteral(".json was not found"));
+    // A message moves on as it is asked for: sent, then delivered, or undelivered for one
+    // number that no handset answers.
+    Created& created = m_created[sid];
+    const int asked = ++created.asked;
+    const bool unreachable = created.to.endsWith(QStringLiteral("0666"));
+    const QString status = asked < 2 ? QStringLiteral("sent")
+        : unreachable                ? QStringLiteral("undelivered")
+                                     : QStringLiteral("delivered");
+    const bool failed = status == QStringLiteral("undelivered");
+    return messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
+        { QStringLiteral("sid"), JsonString(sid) }, { QStringLiteral("to"), JsonString(created.to) },
+        { QStringLiteral("status"), JsonString(status) },
+        { QStringLiteral("error_code"), failed ? QStringLiteral("30003") : QStringLiteral("null") },
+        { QStringLiteral("error_message"),
+            failed ? QStringLiteral("\"Unreachable destination handset\"") : QStringLiteral("null") } });
+}
+
+void FakeProvider::useTestCredentials(bool test)
+{
+    QMutexLocker lock(&m_mutex);
+    m_testCredentials = test;
 }
 
 ProviderReply FakeProvider::messageResource(const ProviderRequest& request, const QString& status)

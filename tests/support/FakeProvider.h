@@ -67,6 +67,8 @@ public:
     void setResponder(std::function<ProviderReply(const ProviderRequest&)> responder);
     // The provider-like behaviour: authentication, the test credentials' magic numbers, validation.
     ProviderReply providerReply(const ProviderRequest& request) const;
+    // The account's test credentials: messages are created, nothing else may be asked (403).
+    void useTestCredentials(bool test);
     // The next N connections are closed as their TLS handshake starts: no byte of a request can
     // have been sent on them.
     void dropNextConnections(int count);
@@ -90,6 +92,15 @@ private:
     QString m_token;
     std::function<ProviderReply(const ProviderRequest&)> m_responder;
     QList<ProviderRequest> m_requests;
+    bool m_testCredentials = false;
+    // The messages created, by SID: their recipient and how often they were asked for since.
+    struct Created
+    {
+        QString to;
+        int asked = 0;
+    };
+    mutable QMap<QString, Created> m_created;
+    ProviderReply messageAsItStands(const QString& sid) const;
     int m_dropRemaining = 0;
 
     QThread m_thread;

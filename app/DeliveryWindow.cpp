@@ -1,0 +1,130 @@
+#include "DeliveryWindow.h"
+
+#include "DeliveryCheck.h"
+#include "Dialogs.h"
+#include "Shell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { Number, Status, ErrorCode, ErrorMessage };
+const QStringList Headers { QStringLiteral("Number"), QStringLiteral("Status"), QStringLiteral("Error Code"),
+    QStringLiteral("Message") };
+} // namespace
+
+DeliveryWindow::DeliveryWindow(
+    RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& accepted, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_batch(batch)
+    , m_account(account)
+    , m_accepted(accepted)
+    , m_table(new QTreeWidget(this))
+    , m_summary(new QLabel(this))
+    , m_checkAgain(new QPushButton(QStringLiteral("Check Again"), this))
+    , m_copy(new QPushButton(QStringLiteral("Copy"), this))
+{
+    setObjectName(QStringLiteral("DeliveryWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Delivery"));
+    setWindowIcon(ProgramIcon());
+    resize(640, 420);
+    m_table->setHeaderLabels(Headers);
+    m_table->setRootIsDecorated(false);
+    m_table->setUniformRowHeights(true);
+    for (const auto& [number, sid] : m_accepted)
+        m_table->addTopLevelItem(new QTreeWidgetItem(QStringList { number }));
+    m_table->header()->setSectionResizeMode(ErrorMessage, QHeaderView::Stretch);
+    for (QPushButton* button : { m_checkAgain, m_copy })
+        button->setFont(ButtonFont());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_summary, 1);
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_checkAgain);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+    connect(m_checkAgain, &QPushButton::clicked, this, &DeliveryWindow::checkAgain);
+    connect(m_copy, &QPushButton::clicked, this, &DeliveryWindow::copy);
+    summarise();
+    checkAgain();
+}
+
+void DeliveryWindow::checkAgain()
+{
+    if (m_check) {
+        QApplication::beep();
+        return;
+    }
+    auto* check = new DeliveryCheck(m_batch, m_account, m_accepted, this);
+    connect(check, &DeliveryCheck::checked, this, &DeliveryWindow::showState);
+    connect(check, &DeliveryCheck::finished, check, &QObject::deleteLater);
+    connect(check, &DeliveryCheck::liveCredentialsNeeded, this, [this] {
+        if (!std::exchange(m_toldLiveCredentials, true))
+            Dialogs::message(this, QStringLiteral("Delivery can only be checked with live credentials."));
+    });
+    if (!check->start()) { // a send or an account test runs: its requests come first
+        delete check;
+        QApplication::beep();
+        return;
+    }
+    m_check = check;
+}
+
+void DeliveryWindow::showState(int row, const MessageState& state)
+{
+    QTreeWidgetItem* item = m_table->topLevelItem(row);
+    item->setText(Status, state.status);
+    item->setText(ErrorCode, state.errorCode);
+    item->setText(ErrorMessage, state.errorMessage);
+    summarise();
+}
+
+void DeliveryWindow::summarise()
+{
+    int delivered = 0;
+    int onTheWay = 0;
+    int notDelivered = 0;
+    for (int row = 0; row < m_table->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = m_table->topLevelItem(row);
+        if (item->text(Status).isEmpty() && item->text(ErrorMessage).isEmpty())
+            continue; // not known yet
+        MessageState state;
+        state.status = item->text(Status);
+        switch (state.stage()) {
+        case MessageState::Stage::Delivered:
+            ++delivered;
+            break;
+        case MessageState::Stage::OnTheWay:
+            ++onTheWay;
+            break;
+        case MessageState::Stage::NotDelivered:
+            ++notDelivered;
+            break;
+        }
+    }
+    const QLocale english(QLocale::English);
+    m_summary->setText(QStringLiteral("Delivered: %1, on the way: %2, not delivered: %3")
+                           .arg(english.toString(delivered), english.toString(onTheWay), english.toString(notDelivered)));
+}
+
+void DeliveryWindow::copy()
+{
+    QStringList lines { Headers.join(u'\t') };
+    for (int row = 0; row < m_table->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = m_table->topLevelItem(row);
+        QStringList cells;
+        for (int column = Number; column <= ErrorMessage; ++column)
+            cells.append(item->text(column));
+        lines.append(cells.join(u'\t'));
+    }
+    lines.append(m_summary->text());
+    QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+}
