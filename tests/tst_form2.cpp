@@ -8,6 +8,7 @@
 #include "Form2.h"
 #include "Main.h"
 #include "MouseMoves.h"
+#include "PhoneText.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
@@ -417,6 +418,35 @@ private Q_SLOTS:
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size() - before, requests);
         QCOMPARE(m_dialogs->messages(), QStringList { FailedHead + reason });
+    }
+
+    void theTestWorksWithEveryKindOfSender_data()
+    {
+        QTest::addColumn<QString>("sending");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a messaging service") << "MG0123456789abcdef0123456789abcdef"
+                                             << "MessagingServiceSid" << 1 << "Test successful.";
+        QTest::newRow("a sender name") << " Veldmark " << "From" << 1 << "Test successful.";
+        QTest::newRow("neither") << "Veldmark Holding" << "" << 0 << QString(InvalidSender);
+    }
+    void theTestWorksWithEveryKindOfSender()
+    {
+        QFETCH(QString, sending);
+        QFETCH(QString, field);
+        QFETCH(int, requests);
+        QFETCH(QString, told);
+        storeAccount(Token, sending, QStringLiteral("+15550100199"));
+        Form2& window = openAccountWindow();
+        const int before = int(m_provider->requests().size());
+        window.PushButton3->click();
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_provider->requests().size() - before, requests);
+        QCOMPARE(m_dialogs->messages(), QStringList { told });
+        if (requests > 0)
+            QCOMPARE(m_provider->requests().last().field(field), sending.trimmed());
+        QCOMPARE(window.pointer(), Pointer::Default);
     }
 
     void aVerifiedNumberTooLongIsReportedAndNotSent()
