@@ -28,8 +28,8 @@
 #include <memory>
 
 // A seeded random walk over the real windows: clicks on every control, typing, pastes, dialogs
-// answered or cancelled, windows closed and reopened, during sends and account tests against
-// the loopback provider. QUORVANE_WALK_SEED repeats a walk; QUORVANE_WALK_SECONDS makes it longer.
+// answered or cancelled (resuming a send or not, checking delivery), windows closed and
+// reopened, during sends and account tests against the loopback provider. QUORVANE_WALK_SEED repeats a walk; QUORVANE_WALK_SECONDS makes it longer.
 // Whatever happens, nothing crashes and what is stored is what the windows showed.
 class RandomWalkTest : public QObject
 {
@@ -76,7 +76,9 @@ private:
     // The user's next answers, whatever dialog comes.
     void scriptAnswers()
     {
-        m_dialogs->answerMessage(chance(50) ? DialogAnswer::Yes : DialogAnswer::No);
+        const DialogAnswer answers[] { DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Cancel,
+            DialogAnswer::CheckDelivery };
+        m_dialogs->answerMessage(answers[pick(4)]);
         m_dialogs->answerInput(chance(30) ? QString() : chance(50) ? someText() : QStringLiteral("+1"));
         const QString list = m_lists.filePath(QStringLiteral("numbers.txt"));
         m_dialogs->answerFiles(chance(30) ? QStringList() : QStringList { list, m_lists.filePath(QStringLiteral("missing.txt")) });
