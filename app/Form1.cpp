@@ -130,5 +130,6 @@ Form2* Form1::accountWindow() const
 void Form1::checkDelivery(const QList<QPair<QString, QString>>& accepted)
 {
     auto* window = new DeliveryWindow(m_batch, m_values, accepted, this);
+    window->move(frameGeometry().center() - window->rect().center());
     window->show();
 }
