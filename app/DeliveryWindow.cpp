@@ -30,6 +30,7 @@ DeliveryWindow::DeliveryWindow(
     , m_summary(new QLabel(this))
     , m_checkAgain(new QPushButton(QStringLiteral("Check Again"), this))
     , m_copy(new QPushButton(QStringLiteral("Copy"), this))
+    , m_stages(accepted.size())
 {
     setObjectName(QStringLiteral("DeliveryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,35 +85,22 @@ void DeliveryWindow::showState(int row, const MessageState& state)
     item->setText(Status, state.status);
     item->setText(ErrorCode, state.errorCode);
     item->setText(ErrorMessage, state.errorMessage);
+    // The counts follow each answer, rather than being counted anew over every row each time.
+    std::optional<MessageState::Stage>& known = m_stages[row];
+    if (known)
+        --m_counts[int(*known)];
+    known = state.stage();
+    ++m_counts[int(*known)];
     summarise();
 }
 
 void DeliveryWindow::summarise()
 {
-    int delivered = 0;
-    int onTheWay = 0;
-    int notDelivered = 0;
-    for (int row = 0; row < m_table->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = m_table->topLevelItem(row);
-        if (item->text(Status).isEmpty() && item->text(ErrorMessage).isEmpty())
-            continue; // not known yet
-        MessageState state;
-        state.status = item->text(Status);
-        switch (state.stage()) {
-        case MessageState::Stage::Delivered:
-            ++delivered;
-            break;
-        case MessageState::Stage::OnTheWay:
-            ++onTheWay;
-            break;
-        case MessageState::Stage::NotDelivered:
-            ++notDelivered;
-            break;
-        }
-    }
     const QLocale english(QLocale::English);
     m_summary->setText(QStringLiteral("Delivered: %1, on the way: %2, not delivered: %3")
-                           .arg(english.toString(delivered), english.toString(onTheWay), english.toString(notDelivered)));
+                           .arg(english.toString(m_counts[int(MessageState::Stage::Delivered)]),
+                               english.toString(m_counts[int(MessageState::Stage::OnTheWay)]),
+                               english.toString(m_counts[int(MessageState::Stage::NotDelivered)])));
 }
 
 void DeliveryWindow::copy()

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "DeliveryCheck.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 class AccountSource;
-class DeliveryCheck;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class RequestBatch;
-struct MessageState;
 
 // Which phones actually got the message: one row per number the provider accepted, with its
 // status, error code and message as the provider's answers come in, a summary, "Check Again"
@@ -46,5 +49,7 @@ private:
     QPushButton* m_checkAgain;
     QPushButton* m_copy;
     QPointer<DeliveryCheck> m_check;
+    QList<std::optional<MessageState::Stage>> m_stages; // each row's, once the provider said it
+    std::array<int, 3> m_counts {}; // rows in each stage
     bool m_toldLiveCredentials = false;
 };
