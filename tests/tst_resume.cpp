@@ -8,7 +8,10 @@
 #include "TestProgram.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
 
@@ -109,6 +112,12 @@ private Q_SLOTS:
         for (const QString& number : Numbers)
             counted.append(requestsTo(number));
         QCOMPARE(counted, requestsPerNumber);
+        // The journal holds the user's customers' numbers: for the user's eyes only.
+        const QString journal
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl");
+        QCOMPARE(QFile::permissions(journal) & OthersAndGroup, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(journal).dir().exists(), true);
+        QCOMPARE(QFile::permissions(QFileInfo(journal).absolutePath()) & OthersAndGroup, QFileDevice::Permissions());
     }
 
     void anotherMessageIsANewSend()
