@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // "Test Account Settings": one real message from the sending number to the user's own number,

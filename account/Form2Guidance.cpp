@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The account window's guidance: the provider's pages, the video, the instructions and the tips.
 
 #include "Form2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Guidance.h"
 
 #include "Main.h"

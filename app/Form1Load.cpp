@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's load sequence and the end of the program.
 
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's side of the send run: the send button and the characters-left counter.
 
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's bounds under oversized input: its peak memory while a send to one number gets a
 // 100 MB reply (its length announced, then chunked with no length), and while it imports a 100 MB
 // one-line list file and a file of 8 million short lines, with each import's time, the numbers

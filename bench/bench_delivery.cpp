@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A delivery check of 1,000 messages against the loopback provider, its window shown: how long
 // the whole check takes, and the longest gap between 10 ms timer ticks while it runs next to the
 // same ticker with the window idle.

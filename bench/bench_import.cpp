@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Import of a 100,000-line list file through "Load Numbers From Text File", shown window included.
 
 #include "ButtonImport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the send journal adds to each number of a send: the same send run against the loopback
 // provider with its journal and without, pauses left out so that only the requests and the
 // journal remain, and the bare cost of one number's two journal lines, each synced to disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing into the account window with 100,000 numbers in the list: the time of each keystroke,
 // which has stored the field's new value by the time it returns, next to the same typing with an
 // empty list.

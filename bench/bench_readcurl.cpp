@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Median time of one ReadCurl round trip against the loopback provider, next to the same
 // request made by curl started directly with the same arguments and standard input, and their
 // ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's responsiveness during a send run: the longest gap between 10 ms timer ticks,
 // and the processor time the program uses during a 3-second pause.
 

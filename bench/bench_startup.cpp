@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program's start-up, measured from outside: from the start of its process to the first
 // paint of its main window, with an empty list and with 100,000 stored numbers, and the peak
 // memory of the process with the large list.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compile settings shared by every target of the project.
 add_library(quorvane_common INTERFACE)
 if(MSVC)

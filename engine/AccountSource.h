@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a provider request reads of the account: the values as the user typed them, untrimmed.

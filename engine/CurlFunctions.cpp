@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CurlFunctions.h"
 
 #include "AccountSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The provider request runner: one request through curl, framed by the batch's working files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Asks the provider how each message it accepted has fared since, one request at a time through

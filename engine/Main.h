@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // General helpers of the engine: files, texts, the random pause and the program's folder.

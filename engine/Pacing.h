@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The engine's sense of time and chance: how long a pause really lasts and where random draws

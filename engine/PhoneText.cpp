@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PhoneText.h"
 
 #include "CurlFunctions.h"

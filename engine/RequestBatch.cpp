@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RequestBatch.h"
 
 #include "ErrorTrap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The owner of the program's provider requests: the working folder of the current batch, the

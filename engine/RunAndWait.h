@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs a program with its arguments (each arrives whole, no shell) and reports its end, while

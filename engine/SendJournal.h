@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The journal of a send, kept on disk as it goes, so that a send cut short (the machine asleep,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SendRun.h"
 
 #include "AccountSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The send run: the message to every number of the list, one request each, then one report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The per-user settings store: application "Veldmark", section "Quorvane". Values are text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StepSequence.h"
 
 #include "Pacing.h"

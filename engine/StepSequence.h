@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A long operation as a list of numbered steps that runs on the event loop. A step either runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number panel's country-code operations.
 
 #include "NumberPanel.h"

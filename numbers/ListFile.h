@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Number list text files: a line ends at CR LF or at a lone CR; a lone LF separates numbers

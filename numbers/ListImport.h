@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // "Load Numbers From Text File" once the files are chosen: each file read a piece at a time,

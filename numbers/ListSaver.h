@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Writes the number list to the settings store on a thread of its own: writing a list of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number panel's ways of putting numbers into the list and taking them out again.
 
 #include "NumberPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberListModel.h"
 
 #include "ErrorTrap.h"

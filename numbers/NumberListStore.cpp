@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberListStore.h"
 
 #include "NumberListModel.h"

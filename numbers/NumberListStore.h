@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The number list in the settings store: the item texts in order, joined with ";".

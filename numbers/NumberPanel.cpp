@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberPanel.h"
 
 #include "Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "CaptionProgressBar.h"
 #include "FakeProvider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CaptionProgressBar.h"
 #include "ErrorTrap.h"
 #include "BusyState.h"

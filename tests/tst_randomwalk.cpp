@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "FakeProvider.h"
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "Await.h"
 #include "CurlFunctions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Await.h"
 #include "RequestBatch.h"
 #include "RunAndWait.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ErrorTrap.h"
 #include "Pacing.h"
 #include "StepSequence.h"

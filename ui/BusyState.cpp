@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BusyState.h"
 
 void BusyState::setBusy(Work work, bool busy)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Opening a web address or a file with the desktop's default handler. Tests replace the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every message box, input box and file dialog of the program goes through here, so tests can

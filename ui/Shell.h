@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Operations of the application shell that every window uses: geometry in twips, the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WrappingButton.h"
 
 #include <QStyleOptionButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program's icon and hand cursor into the resources folder:
 //   draw_resources <resources folder>
 // The pictures are kept in the repository; run this only to change them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the two windows for the README, drawn offscreen with a few sample values:
 //   screenshots <output folder>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CollapseBackslashes changes nothing but backslashes, and a path that starts with one starts
 // with exactly two afterwards.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list-file line rules: no number holds a CR or an LF, starts with a byte-order mark or is
 // longer than the bound; the numbers, and the count of pieces left out, do not depend on how the
 // file is cut into chunks.

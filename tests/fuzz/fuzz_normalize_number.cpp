@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NormalizeNumber: the result is empty or "+" and ASCII digits, one for each decimal digit of the
 // input in whatever script, the ASCII ones among them in their places; only texts longer than
 // 254 characters after trimming overflow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number list's one-buffer model under any sequence of changes: it always holds exactly what
 // a plain list of texts given the same changes holds, stores it joined with ";", and restores
 // from a stored value as the stored split does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes,
 // rounded up) after a first byte of 0xFF or 0xFE, the local encoding otherwise.
 #include "FuzzInput.h"

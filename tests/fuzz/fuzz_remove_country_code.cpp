@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RemoveCountryCode: the number comes back unchanged, or as a suffix of itself (its leading
 // spaces gone); a code added in front of a number that starts with a digit comes off again.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored list's split: no empty item, no ";" inside an item, and a list saved and restored
 // again comes back the same.
 #include "FuzzInput.h"

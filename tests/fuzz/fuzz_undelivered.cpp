@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undelivered: never fails; an error reply always has a reason; a message resource whose status
 // says failed or undelivered always has one too; a one-line reply gives a one-line reason.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FakeProvider.h"
 
 #include <QFile>

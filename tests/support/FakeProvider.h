@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // An HTTPS server on 127.0.0.1 that answers like the provider's Messages resource, in a thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScriptedDialogs.h"
 
 #include "Desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestCa.h"
 
 #include "TestEnvironment.h"
