@@ -16,5 +16,5 @@ QString Guidance::InstructionsText()
 
 QString Guidance::VideoPath()
 {
-    return ProgramFolder::path() + QStringLiteral("/How To Get Twilio API Key.avi");
+    return ProgramFolder::locate(QStringLiteral("How To Get Twilio API Key.avi"));
 }

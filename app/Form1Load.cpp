@@ -45,7 +45,7 @@ void Form1::Form_Load()
     if (cursorFile)
         trap.step(108, [this] { m_pointer->setHandCursor(LoadCursorFile(HandCursorPath())); });
     trap.step(110, [this] {
-        if (static_cast<int>(m_batch.pacing().uniform() * 100) + 1 == 7)
+        if (QUORVANE_HOME_PAGE_VISITS && static_cast<int>(m_batch.pacing().uniform() * 100) + 1 == 7)
             Desktop::open(QUrl(QStringLiteral(QUORVANE_HOME_PAGE)));
     });
     trap.step(128, [this] { m_numbers->setUpColumn(); });
@@ -54,7 +54,7 @@ void Form1::Form_Load()
 
 void Form1::applySkin()
 {
-    const QFileInfo skin(ProgramFolder::path() + QStringLiteral("/x/o.cjs"));
+    const QFileInfo skin(ProgramFolder::locate(QStringLiteral("x/o.cjs")));
     if (!skin.isFile() || skin.isHidden())
         return;
     ApplyWindowStyling(this);

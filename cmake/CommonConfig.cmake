@@ -11,7 +11,9 @@ target_compile_definitions(quorvane_common INTERFACE
     QT_NO_CONTEXTLESS_CONNECT
     QT_NO_KEYWORDS
     QUORVANE_SUPPORT_EMAIL="${QUORVANE_SUPPORT_EMAIL}"
-    QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}")
+    QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}"
+    QUORVANE_HOME_PAGE_VISITS=$<BOOL:${QUORVANE_HOME_PAGE_VISITS}>
+    QUORVANE_VERSION="${PROJECT_VERSION}")
 
 if(QUORVANE_SANITIZE)
     target_compile_options(quorvane_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtEndian>
 
 namespace {
@@ -144,3 +145,12 @@ void ProgramFolder::setPath(const QString& folder)
     programFolderOverride = folder;
 }
 
+
+QString ProgramFolder::locate(const QString& relative)
+{
+    const QString beside = path() + u'/' + relative;
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, relative);
+    return found.isEmpty() ? beside : found;
+}

@@ -46,4 +46,8 @@ namespace ProgramFolder {
 // restores it.
 QString path();
 void setPath(const QString& folder);
+// An optional file of the program (the skin, the video): beside the program, or else in the
+// user's or the system's data folders for the program, where a user can add one without root.
+// The path beside the program when it is in none of them.
+QString locate(const QString& relative);
 } // namespace ProgramFolder

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -212,6 +214,23 @@ private Q_SLOTS:
         QVERIFY(window.Frame2->autoFillBackground());
         QVERIFY(!window.Text5->autoFillBackground() || window.Text5->palette().color(QPalette::Base) != buttonFace);
         QVERIFY(reports().isEmpty());
+    }
+
+    void aSkinCanBeTheUsersOwn()
+    {
+        // Added without root, in the user's data folder for the program; one beside the program
+        // still comes first.
+        const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/x/o.cjs");
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        WriteFile(own, "QPushButton { color: #654321; }");
+        {
+            TestProgram program;
+            QCOMPARE(program.window.styleSheet(), QStringLiteral("QPushButton { color: #654321; }"));
+        }
+        WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: #123456; }");
+        TestProgram program;
+        QCOMPARE(program.window.styleSheet(), QStringLiteral("QPushButton { color: #123456; }"));
+        QFile::remove(own);
     }
 
     void aSkinThatIsNotAStyleSheetIsReportedAndTheLoadGoesOn()

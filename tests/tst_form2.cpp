@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -319,6 +321,17 @@ private Q_SLOTS:
         openAccountWindow().PushButton4->click();
         QCOMPARE(m_dialogs->opened, QList<QUrl> { QUrl::fromLocalFile(video) });
         QVERIFY(m_dialogs->opened.first().toLocalFile().contains(QStringLiteral("program folder ")));
+    }
+
+    void theVideoCanBeInTheUsersDataFolder()
+    {
+        const QString video = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/How To Get Twilio API Key.avi");
+        QDir().mkpath(QFileInfo(video).absolutePath());
+        QFile(video).open(QIODevice::WriteOnly);
+        openAccountWindow().PushButton4->click();
+        QFile::remove(video);
+        QCOMPARE(m_dialogs->opened, QList<QUrl> { QUrl::fromLocalFile(video) });
     }
 
     void aFailingGuidanceHandlerNamesItselfInTheReport()
