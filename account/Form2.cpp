@@ -99,6 +99,10 @@ void Form2::buildControls()
         *row.field = MakeControl<QLineEdit>(*row.frame, row.fieldName, QRect(8, 22, 462, 24));
         *row.tip = MakeButton(*row.frame, row.tipName, QStringLiteral("?"), QRect(476, 20, 36, 28));
         (*row.field)->setMaxLength(std::numeric_limits<int>::max()); // a value of any length stays whole
+        // A screen reader names each field by its frame and each "?" by what it explains.
+        (*row.field)->setAccessibleName(row.caption);
+        (*row.tip)->setAccessibleName(QStringLiteral("Help: ") + row.caption);
+        (*row.tip)->setAccessibleDescription(QStringLiteral("Shows what to enter here, with an example."));
         (*row.field)->installEventFilter(this); // select the whole text on focus
         top += 58;
     }

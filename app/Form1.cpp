@@ -77,6 +77,8 @@ void Form1::buildControls()
     Text5 = MakeControl<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
     lblLabels5 = MakeControl<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
     lblLabels5->setText(QStringLiteral("960 Characters Left"));
+    Text5->setAccessibleName(QStringLiteral("Message"));
+    Text5->setAccessibleDescription(QStringLiteral("The text sent to every number, at most 960 characters."));
     // From the counter's end to the field's: room for the cost of the largest send.
     lblSegments = MakeControl<QLabel>(Frame2, "lblSegments", Twips(2040, 2940, 5520, 225));
     lblSegments->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -79,6 +79,8 @@ void NumberPanel::buildControls(PointerFeedback& pointer)
     ListView1->setToolTip(
         QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
     ListView1->header()->setStretchLastSection(false);
+    ListView1->setAccessibleName(QStringLiteral("Phone Numbers With Country Codes"));
+    ListView1->setAccessibleDescription(QStringLiteral("The numbers the message is sent to. Delete or double-click removes one."));
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
 

@@ -507,6 +507,14 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     }
 
+    void theListAndTheMessageHaveNames()
+    {
+        TestProgram program;
+        QCOMPARE(program.window.numbers()->ListView1->accessibleName(), QStringLiteral("Phone Numbers With Country Codes"));
+        QCOMPARE(program.window.Text5->accessibleName(), QStringLiteral("Message"));
+        QVERIFY(!program.window.numbers()->ListView1->accessibleDescription().isEmpty());
+    }
+
     void comingToTheFront()
     {
         TestProgram program;

@@ -323,6 +323,20 @@ private Q_SLOTS:
         QVERIFY(m_dialogs->opened.first().toLocalFile().contains(QStringLiteral("program folder ")));
     }
 
+    void aScreenReaderCanTellEveryFieldAndTipApart()
+    {
+        Form2& window = openAccountWindow();
+        QStringList names;
+        for (QWidget* control : QList<QWidget*> { window.Text1, window.Text2, window.Text3, window.Text4,
+                 window.PushButton5, window.PushButton7, window.PushButton8, window.PushButton10 })
+            names.append(control->accessibleName());
+        QCOMPARE(names.size(), 8);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 8); // no two alike, none empty
+        QVERIFY(!names.contains(QString()) && !names.contains(QStringLiteral("?")));
+        QCOMPARE(window.Text1->accessibleName(), QStringLiteral("Enter Your Twilio Account SID"));
+        QCOMPARE(window.PushButton5->accessibleName(), QStringLiteral("Help: Enter Your Twilio Account SID"));
+    }
+
     void theVideoCanBeInTheUsersDataFolder()
     {
         const QString video = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
