@@ -4,11 +4,15 @@ add_library(quorvane_common INTERFACE)
 if(MSVC)
     target_compile_options(quorvane_common INTERFACE /W4 /utf-8)
 else()
-    target_compile_options(quorvane_common INTERFACE -Wall -Wextra -Wpedantic)
+    target_compile_options(quorvane_common INTERFACE -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual)
 endif()
 target_compile_definitions(quorvane_common INTERFACE
     QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_CONTEXTLESS_CONNECT
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER
     QT_NO_KEYWORDS
     QUORVANE_SUPPORT_EMAIL="${QUORVANE_SUPPORT_EMAIL}"
     QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}"

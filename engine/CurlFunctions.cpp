@@ -115,8 +115,8 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         const QString messages = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
             + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages");
         m_address = m_messageSid.isEmpty()
-            ? messages + QStringLiteral(".json")
-            : messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json");
+            ? QString(messages + QStringLiteral(".json"))
+            : QString(messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json"));
     });
     steps.step(104, [this] {
         if (m_address.isEmpty())

@@ -465,9 +465,9 @@ ProviderReply FakeProvider::messageResourceWith(const QList<QPair<QString, QStri
         members.append(JsonString(key) + (pretty ? QStringLiteral(": ") : QStringLiteral(":")) + value);
     ProviderReply reply;
     reply.status = 201;
-    reply.body = (pretty ? QStringLiteral("{\n  ") + members.join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n")
-                         : u'{' + members.join(u',') + u'}')
-                     .toUtf8();
+    const QString body = pretty ? QString(QStringLiteral("{\n  ") + members.join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n"))
+                                : QString(u'{' + members.join(u',') + u'}');
+    reply.body = body.toUtf8();
     return reply;
 }
 
