@@ -4,7 +4,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
-#include "Main.h"
+#include "TestProgram.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
@@ -22,7 +22,6 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     TestEnvironment environment; // the user's own list and account stay out of the pictures
     ScriptedDialogs dialogs;
-    Random::setSource([] { return 0.5; });
     SettingsStore::write(SettingsKeys::PhoneNumbers,
         QStringLiteral("+15550100199;+1 (555) 010-0142;+44 20 7946 0958;+61 2 5550 1234;+15005550006"));
     SettingsStore::write(SettingsKeys::Sid, QStringLiteral("AC0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
@@ -30,7 +29,8 @@ int main(int argc, char* argv[])
     SettingsStore::write(SettingsKeys::SendingNumber, QStringLiteral("+15005550006"));
     SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+1 (555) 010-0199"));
 
-    Form1 main;
+    TestProgram program; // the middle of the random draws: no home-page visit
+    Form1& main = program.window;
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     main.grab().save(folder + QStringLiteral("/main-window.png"));
 
     main.PushButton9->click();
-    Form2* account = Form2::loaded();
+    Form2* account = main.accountWindow();
     if (!QTest::qWaitForWindowExposed(account))
         return 1;
     account->Text2->deselect();
