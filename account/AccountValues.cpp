@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 
-
 AccountValues::AccountValues(QObject* parent)
     : QObject(parent)
 {

@@ -2,8 +2,8 @@
 #include "Form1.h"
 
 #include "BusyState.h"
-#include "DeliveryWindow.h"
 #include "CaptionProgressBar.h"
+#include "DeliveryWindow.h"
 #include "ErrorTrap.h"
 #include "Form2.h"
 #include "MessageField.h"
@@ -86,9 +86,9 @@ void Form1::buildControls()
     ProgressBar1 = MakeControl<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
 
     const NumberPanel& numbers = *m_numbers;
-    const QList<QWidget*> tabOrder { numbers.ListView1, numbers.PushButton6, numbers.PushButton3,
-        numbers.PushButton2, numbers.PushButton4, numbers.PushButton1, numbers.PushButton8, numbers.PushButton5, Text5,
-        PushButton17, ProgressBar1, Frame2, PushButton9 };
+    const QList<QWidget*> tabOrder { numbers.ListView1, numbers.PushButton6, numbers.PushButton3, numbers.PushButton2,
+        numbers.PushButton4, numbers.PushButton1, numbers.PushButton8, numbers.PushButton5, Text5, PushButton17,
+        ProgressBar1, Frame2, PushButton9 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 

@@ -13,8 +13,7 @@ namespace {
 // How many characters of the message a piece of field text makes: a line break is CR LF.
 qsizetype MessageLength(QStringView text)
 {
-    return text.size() + text.count(QChar::ParagraphSeparator) + text.count(QChar::LineSeparator)
-        + text.count(u'\n');
+    return text.size() + text.count(QChar::ParagraphSeparator) + text.count(QChar::LineSeparator) + text.count(u'\n');
 }
 
 // Line breaks of any kind become the field's own, and NUL goes.

@@ -8,8 +8,8 @@
 #include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 
 struct ImportFigures

@@ -116,7 +116,8 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
             + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages");
         m_address = m_messageSid.isEmpty()
             ? QString(messages + QStringLiteral(".json"))
-            : QString(messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json"));
+            : QString(
+                messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json"));
     });
     steps.step(104, [this] {
         if (m_address.isEmpty())
@@ -124,7 +125,8 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
         // Everything the user typed (address, credentials, sender, recipient, message) travels on
         // curl's standard input, never in its argument list, which every local user can read.
-        QList<QPair<QString, QString>> config { { QStringLiteral("url"), m_address }, { QStringLiteral("user"), user } };
+        QList<QPair<QString, QString>> config { { QStringLiteral("url"), m_address },
+            { QStringLiteral("user"), user } };
         if (m_messageSid.isEmpty()) {
             config += { { QStringLiteral("data-urlencode"), SenderField(m_account.sendingNumber()) },
                 { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
@@ -136,11 +138,11 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         const Pacing& pacing = m_batch.pacing();
         m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
             m_messageSid.isEmpty() ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--path-as-is"),
-            QStringLiteral("--connect-timeout"),
-            QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
-            QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
-            QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RequestBytesReport),
-            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_batch.replyFilePath() });
+            QStringLiteral("--connect-timeout"), QString::number(pacing.connectTimeoutSeconds()),
+            QStringLiteral("--max-time"), QString::number(pacing.requestTimeoutSeconds()),
+            QStringLiteral("--max-filesize"), QString::number(MaxReplyBytes), QStringLiteral("--write-out"),
+            QString::fromLatin1(RequestBytesReport), QStringLiteral("--config"), QStringLiteral("-"),
+            QStringLiteral("--output"), m_batch.replyFilePath() });
         m_argumentsFormed = true;
     });
     // A request whose arguments could not be formed is not sent at all (the previous request's

@@ -145,7 +145,6 @@ void ProgramFolder::setPath(const QString& folder)
     programFolderOverride = folder;
 }
 
-
 QString ProgramFolder::locate(const QString& relative)
 {
     const QString beside = path() + u'/' + relative;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // Leading and trailing space characters removed; other white space stays, as the stored
 // values and list entries are compared and sent exactly.
 QString TrimSpaces(const QString& text);

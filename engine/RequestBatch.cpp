@@ -59,7 +59,8 @@ void RequestBatch::WriteWorkingFiles()
     // keep the reply, and the retries would send it again.
     m_curlPath.clear();
     m_replyFilePath.clear();
-    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix + QStringLiteral("XXXXXX"));
+    m_folder
+        = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix + QStringLiteral("XXXXXX"));
     if (!m_folder->isValid()) {
         const QString reason = m_folder->errorString();
         m_folder.reset();

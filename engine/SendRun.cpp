@@ -18,7 +18,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     , m_request(new ReadCurl(batch, account, this))
 {
     StepSequence& steps = *m_steps;
-        steps.step(100, [this] { m_emptyList = m_window.entryCount() == 0; });
+    steps.step(100, [this] { m_emptyList = m_window.entryCount() == 0; });
     steps.step(146, [this] {
         if (m_emptyList) {
             m_steps->skipToEnd(); // nothing else happens

@@ -12,7 +12,8 @@
 
 #include <QUrl>
 
-void NumberPanel::ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change)
+void NumberPanel::ChangeEveryNumber(
+    const char* handler, const std::function<QString(const QString&, const QString&)>& change)
 {
     ErrorTrap trap(QStringLiteral("Form1.") + QString::fromLatin1(handler));
     QString code;

@@ -17,7 +17,8 @@ QString Decoded(const QByteArray& bytes)
 {
     // A byte-order mark stays in the text wherever it falls, so that a file reads the same
     // however it is cut; the line rules drop it at the start of a piece.
-    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
@@ -119,12 +120,14 @@ QString NotAddedReport(int tooLong, int beyondLimit)
     QStringList lines;
     const QLocale english(QLocale::English);
     if (tooLong > 0)
-        lines.append(QStringLiteral("Not added: %1 longer than %2 characters, which no phone number is.")
-                         .arg(tooLong == 1 ? QStringLiteral("1 entry") : english.toString(tooLong) + QStringLiteral(" entries"),
-                             english.toString(MaxEntryLength)));
+        lines.append(
+            QStringLiteral("Not added: %1 longer than %2 characters, which no phone number is.")
+                .arg(tooLong == 1 ? QStringLiteral("1 entry") : english.toString(tooLong) + QStringLiteral(" entries"),
+                    english.toString(MaxEntryLength)));
     if (beyondLimit > 0)
         lines.append(QStringLiteral("Not added: %1 beyond the list's limit of %2 numbers.")
-                         .arg(beyondLimit == 1 ? QStringLiteral("1 number") : english.toString(beyondLimit) + QStringLiteral(" numbers"),
+                         .arg(beyondLimit == 1 ? QStringLiteral("1 number")
+                                               : english.toString(beyondLimit) + QStringLiteral(" numbers"),
                              english.toString(MaxListSize)));
     return lines.join(QStringLiteral("\r\n"));
 }

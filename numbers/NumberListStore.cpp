@@ -21,4 +21,3 @@ void RestoreNumberList(ListItems& items)
     SettingsStore::moveNumberList();
     items.model().appendStored(SettingsStore::read(SettingsKeys::PhoneNumbers));
 }
-

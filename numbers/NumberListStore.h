@@ -14,4 +14,3 @@ QString JoinNumberList(const QStringList& texts);
 
 // Adds the stored numbers to the (empty) list.
 void RestoreNumberList(ListItems& items);
-

@@ -80,16 +80,16 @@ void NumberPanel::buildControls(PointerFeedback& pointer)
         QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
     ListView1->header()->setStretchLastSection(false);
     ListView1->setAccessibleName(QStringLiteral("Phone Numbers With Country Codes"));
-    ListView1->setAccessibleDescription(QStringLiteral("The numbers the message is sent to. Delete or double-click removes one."));
+    ListView1->setAccessibleDescription(
+        QStringLiteral("The numbers the message is sent to. Delete or double-click removes one."));
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
 
-    const QList<std::pair<QPushButton*, void (NumberPanel::*)()>> handlers {
-        { PushButton1, &NumberPanel::PushButton1_Click }, { PushButton2, &NumberPanel::PushButton2_Click },
-        { PushButton3, &NumberPanel::PushButton3_Click }, { PushButton4, &NumberPanel::PushButton4_Click },
-        { PushButton5, &NumberPanel::PushButton5_Click }, { PushButton6, &NumberPanel::PushButton6_Click },
-        { PushButton8, &NumberPanel::PushButton8_Click }
-    };
+    const QList<std::pair<QPushButton*, void (NumberPanel::*)()>> handlers { { PushButton1,
+                                                                                 &NumberPanel::PushButton1_Click },
+        { PushButton2, &NumberPanel::PushButton2_Click }, { PushButton3, &NumberPanel::PushButton3_Click },
+        { PushButton4, &NumberPanel::PushButton4_Click }, { PushButton5, &NumberPanel::PushButton5_Click },
+        { PushButton6, &NumberPanel::PushButton6_Click }, { PushButton8, &NumberPanel::PushButton8_Click } };
     for (const auto& [button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this, handler);
         pointer.setRole(button, PointerFeedback::Role::Hand);

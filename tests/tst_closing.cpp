@@ -99,8 +99,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sequence");
         QTest::addColumn<int>("line");
-        addSteps(SendSteps, { 100, 146, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 124, 126, 128, 130, 132, 134,
-                                136, 138, 140, 144 });
+        addSteps(SendSteps,
+            { 100, 146, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 124, 126, 128, 130, 132, 134, 136, 138, 140,
+                144 });
         addSteps(RequestSteps, { 100, 102, 104, 110, 112, 114, 116, 118, 122, 124, 128 });
     }
     void closingTheMainWindowAtEveryStepOfASend()

@@ -120,13 +120,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("stage");
         QTest::newRow("queued") << QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"error_code\": null}")
                                 << QStringLiteral("queued") << QString() << int(MessageState::Stage::OnTheWay);
-        QTest::newRow("failed, fields last") << QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow\", \"status\": \"failed\"}")
-                                             << QStringLiteral("failed") << QStringLiteral("Queue overflow")
-                                             << int(MessageState::Stage::NotDelivered);
-        QTest::newRow("not found")
-            << QStringLiteral("{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}")
-            << QString() << QStringLiteral("Error 20404: The requested resource was not found")
-            << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("failed, fields last")
+            << QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow\", \"status\": \"failed\"}")
+            << QStringLiteral("failed") << QStringLiteral("Queue overflow") << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("not found") << QStringLiteral(
+            "{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}")
+                                   << QString() << QStringLiteral("Error 20404: The requested resource was not found")
+                                   << int(MessageState::Stage::NotDelivered);
     }
     void aReplyAboutAMessageIsRead()
     {

@@ -3,7 +3,6 @@
 #include "CaptionProgressBar.h"
 #include "FakeProvider.h"
 #include "Form1.h"
-#include "TestProgram.h"
 #include "Form2.h"
 #include "Main.h"
 #include "MessageField.h"
@@ -12,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +19,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -137,8 +137,9 @@ private Q_SLOTS:
         const ProviderReply refusal = whole(400,
             "{\"code\": 21211, \"message\": \"The 'To' number +15550100101 is not a valid phone number.\", "
             "\"more_info\": \"https://www.twilio.com/docs/errors/21211\", \"status\": 400}");
-        const ProviderReply accepted = FakeProvider::messageResourceWith(
-            { { QStringLiteral("body"), QStringLiteral("\"Hello\"") }, { QStringLiteral("status"), QStringLiteral("\"queued\"") },
+        const ProviderReply accepted
+            = FakeProvider::messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
+                { QStringLiteral("status"), QStringLiteral("\"queued\"") },
                 { QStringLiteral("sid"), QStringLiteral("\"SM00\"") } });
         const QString mayHaveBeenSent = QStringLiteral("No reply from the provider: the message may have been sent.");
 
@@ -158,30 +159,28 @@ private Q_SLOTS:
             << QStringLiteral("Error 21610: Attempt to send to unsubscribed recipient");
         QTest::newRow("failed, status the last key")
             << FakeProvider::messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
-                   { QStringLiteral("error_code"), QStringLiteral("null") }, { QStringLiteral("status"), QStringLiteral("\"failed\"") } })
+                   { QStringLiteral("error_code"), QStringLiteral("null") },
+                   { QStringLiteral("status"), QStringLiteral("\"failed\"") } })
             << QStringLiteral("failed");
-        QTest::newRow("undelivered, pretty-printed, error fields last")
-            << FakeProvider::messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
-                                                     { QStringLiteral("status"), QStringLiteral("\"undelivered\"") },
-                                                     { QStringLiteral("error_message"), QStringLiteral("\"Unreachable\"") },
-                                                     { QStringLiteral("error_code"), QStringLiteral("30003") } },
-                   true)
-            << QStringLiteral("Error 30003: Unreachable");
-        QTest::newRow("accepted, keys in another order, pretty-printed")
-            << FakeProvider::messageResourceWith({ { QStringLiteral("sid"), QStringLiteral("\"SM00\"") },
-                                                     { QStringLiteral("status"), QStringLiteral("\"queued\"") },
-                                                     { QStringLiteral("body"), QStringLiteral("\"Hello\"") } },
-                   true)
-            << QString();
-        QTest::newRow("error reply cut mid-way") << delivered(refusal, ProviderReply::Delivery::CutMidBody)
-                                                 << mayHaveBeenSent;
-        QTest::newRow("accepted reply cut mid-way") << delivered(accepted, ProviderReply::Delivery::CutMidBody)
-                                                    << mayHaveBeenSent;
+        QTest::newRow("undelivered, pretty-printed, error fields last") << FakeProvider::messageResourceWith(
+            { { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
+                { QStringLiteral("status"), QStringLiteral("\"undelivered\"") },
+                { QStringLiteral("error_message"), QStringLiteral("\"Unreachable\"") },
+                { QStringLiteral("error_code"), QStringLiteral("30003") } },
+            true) << QStringLiteral("Error 30003: Unreachable");
+        QTest::newRow("accepted, keys in another order, pretty-printed") << FakeProvider::messageResourceWith(
+            { { QStringLiteral("sid"), QStringLiteral("\"SM00\"") },
+                { QStringLiteral("status"), QStringLiteral("\"queued\"") },
+                { QStringLiteral("body"), QStringLiteral("\"Hello\"") } },
+            true) << QString();
+        QTest::newRow("error reply cut mid-way")
+            << delivered(refusal, ProviderReply::Delivery::CutMidBody) << mayHaveBeenSent;
+        QTest::newRow("accepted reply cut mid-way")
+            << delivered(accepted, ProviderReply::Delivery::CutMidBody) << mayHaveBeenSent;
         QTest::newRow("closed after reading the request")
             << delivered(accepted, ProviderReply::Delivery::CloseWithoutReply) << mayHaveBeenSent;
         QTest::newRow("never answers") << delivered(accepted, ProviderReply::Delivery::Never) << mayHaveBeenSent;
-        QTest::newRow("over a mebibyte, length announced")
-            << whole(200, QByteArray(100 << 20, 'x')) << mayHaveBeenSent;
+        QTest::newRow("over a mebibyte, length announced") << whole(200, QByteArray(100 << 20, 'x')) << mayHaveBeenSent;
         QTest::newRow("over a mebibyte, no length announced")
             << delivered(whole(200, QByteArray(20 << 20, 'x')), ProviderReply::Delivery::Chunked) << mayHaveBeenSent;
     }
@@ -209,8 +208,8 @@ private Q_SLOTS:
         QTemporaryDir programFolder;
         QFile wrapper(programFolder.filePath(QStringLiteral("curl")));
         QVERIFY(wrapper.open(QIODevice::WriteOnly));
-        wrapper.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 0\nexec " + QStandardPaths::findExecutable(QStringLiteral("curl")).toUtf8()
-            + " \"$@\"\n");
+        wrapper.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 0\nexec "
+            + QStandardPaths::findExecutable(QStringLiteral("curl")).toUtf8() + " \"$@\"\n");
         wrapper.close();
         wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         ProgramFolder::setPath(programFolder.path());
@@ -228,7 +227,8 @@ private Q_SLOTS:
         m_provider->dropNextConnections(3); // closed during the TLS handshake: nothing was sent
         QCOMPARE(send({ Faulty, Healthy }), QStringLiteral("Done.\r"));
         QCOMPARE(sentTo(Faulty), QStringLiteral("1"));
-        QCOMPARE(m_program->pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run that sent nothing
+        QCOMPARE(
+            m_program->pauses.asked.mid(0, 3), QList<double>(3, 1.0)); // one second after each run that sent nothing
     }
 
     void anUntrustedCertificateIsNeverTalkedTo()
@@ -295,8 +295,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->items().Count(), 3);
         QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
         QCOMPARE(m_program->values.accountSid(), Sid);
-        QCOMPARE(m_program->values.authToken(),
-            mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
+        QCOMPARE(
+            m_program->values.authToken(), mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
         QCOMPARE(m_program->values.sendingNumber(), QStringLiteral("+15005550006"));
         // The killed run's working folder is the only thing it may leave; the next batch makes its own.
         QDir(m_environment->tempFolder()).removeRecursively();

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
+#include "BusyState.h"
 #include "CaptionProgressBar.h"
 #include "ErrorTrap.h"
-#include "BusyState.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "NumberPanel.h"
-#include "TestProgram.h"
 #include "Main.h"
 #include "MessageField.h"
 #include "MouseMoves.h"
 #include "NumberListModel.h"
+#include "NumberPanel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,8 +170,9 @@ private Q_SLOTS:
             QStringLiteral(
                 "Double-click item to remove it. Move | line to right and out of window to reveal full names."));
         // Tab order: the focusable controls in the order of their tab indexes.
-        const QList<QWidget*> expected { window.numbers()->ListView1, window.numbers()->PushButton6, window.numbers()->PushButton3, window.numbers()->PushButton2,
-            window.numbers()->PushButton4, window.numbers()->PushButton1, window.numbers()->PushButton8, window.numbers()->PushButton5, window.Text5,
+        const QList<QWidget*> expected { window.numbers()->ListView1, window.numbers()->PushButton6,
+            window.numbers()->PushButton3, window.numbers()->PushButton2, window.numbers()->PushButton4,
+            window.numbers()->PushButton1, window.numbers()->PushButton8, window.numbers()->PushButton5, window.Text5,
             window.PushButton17, window.PushButton9 };
         QList<QWidget*> order;
         QWidget* widget = window.numbers()->ListView1;
@@ -220,7 +221,8 @@ private Q_SLOTS:
     {
         // Added without root, in the user's data folder for the program; one beside the program
         // still comes first.
-        const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/x/o.cjs");
+        const QString own
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/x/o.cjs");
         QDir().mkpath(QFileInfo(own).absolutePath());
         WriteFile(own, "QPushButton { color: #654321; }");
         {
@@ -339,8 +341,8 @@ private Q_SLOTS:
         MoveMouseOver(&window);
         QCOMPARE(window.pointer(), Pointer::Default);
         window.busyState().setBusy(BusyState::Work::Sending, true);
-        for (QWidget* over :
-            QList<QWidget*> { window.numbers()->PushButton3, window.numbers()->ListView1->viewport(), window.Frame2, &window })
+        for (QWidget* over : QList<QWidget*> {
+                 window.numbers()->PushButton3, window.numbers()->ListView1->viewport(), window.Frame2, &window })
             MoveMouseOver(over);
         QCOMPARE(window.pointer(), Pointer::Busy);
         QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
@@ -510,7 +512,8 @@ private Q_SLOTS:
     void theListAndTheMessageHaveNames()
     {
         TestProgram program;
-        QCOMPARE(program.window.numbers()->ListView1->accessibleName(), QStringLiteral("Phone Numbers With Country Codes"));
+        QCOMPARE(
+            program.window.numbers()->ListView1->accessibleName(), QStringLiteral("Phone Numbers With Country Codes"));
         QCOMPARE(program.window.Text5->accessibleName(), QStringLiteral("Message"));
         QVERIFY(!program.window.numbers()->ListView1->accessibleDescription().isEmpty());
     }

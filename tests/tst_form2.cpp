@@ -5,7 +5,6 @@
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
 #include "Form1.h"
-#include "TestProgram.h"
 #include "Form2.h"
 #include "Main.h"
 #include "MouseMoves.h"
@@ -14,16 +13,16 @@
 #include "SettingsStore.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -456,8 +456,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("a messaging service") << "MG0123456789abcdef0123456789abcdef"
                                              << "MessagingServiceSid" << 1 << "Test successful.";
-        QTest::newRow("a sender name") << " Veldmark " << "From" << 1 << "Test successful.";
-        QTest::newRow("neither") << "Veldmark Holding" << "" << 0 << QString(InvalidSender);
+        QTest::newRow("a sender name") << " Veldmark "
+                                       << "From" << 1 << "Test successful.";
+        QTest::newRow("neither") << "Veldmark Holding"
+                                 << "" << 0 << QString(InvalidSender);
     }
     void theTestWorksWithEveryKindOfSender()
     {
@@ -516,7 +518,8 @@ private Q_SLOTS:
         QTest::keyClicks(window.Text2, QStringLiteral("abc"));
         QTRY_COMPARE(m_dialogs->messages().size(), 1);
         const QString told = m_dialogs->messages().first();
-        QVERIFY2(told.startsWith(QStringLiteral("The account settings could not be saved: ")) && told.endsWith(folder + u'.'),
+        QVERIFY2(told.startsWith(QStringLiteral("The account settings could not be saved: "))
+                && told.endsWith(folder + u'.'),
             qPrintable(told));
         QTest::keyClicks(window.Text2, QStringLiteral("def"));
         QTest::qWait(20);

@@ -111,18 +111,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("numbers");
         const QByteArray bom = "\xEF\xBB\xBF";
-        QTest::newRow("two files with byte-order marks joined")
-            << bom + "+1\r\n+2\r\n" + bom + "+3\r\n"
-            << QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") };
-        QTest::newRow("joined files with LF line ends") << bom + "+1\n" + bom + "+2"
-                                                        << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
-        QTest::newRow("a mark inside a number stays") << QByteArray("+1" + bom + "2")
-                                                      << QStringList { QStringLiteral("+1\uFEFF2") };
-        QTest::newRow("an overlong piece between numbers")
-            << "+1\r\n" + QByteArray(5000, '9') + "\r\n+2" << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
+        QTest::newRow("two files with byte-order marks joined") << bom + "+1\r\n+2\r\n" + bom
+                + "+3\r\n" << QStringList { QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") };
+        QTest::newRow("joined files with LF line ends")
+            << bom + "+1\n" + bom + "+2" << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
+        QTest::newRow("a mark inside a number stays")
+            << QByteArray("+1" + bom + "2") << QStringList { QStringLiteral("+1\uFEFF2") };
+        QTest::newRow("an overlong piece between numbers") << "+1\r\n" + QByteArray(5000, '9')
+                + "\r\n+2" << QStringList { QStringLiteral("+1"), QStringLiteral("+2") };
         QTest::newRow("exactly as long as allowed") << QByteArray(1000, '9') << QStringList { QString(1000, u'9') };
-        QTest::newRow("multi-byte characters") << QByteArray("M\xC3\xBCller\r\n\xE2\x82\xAC" "5\r\n")
-                                               << QStringList { QStringLiteral("M\u00FCller"), QStringLiteral("\u20AC5") };
+        QTest::newRow("multi-byte characters") << QByteArray(
+            "M\xC3\xBCller\r\n\xE2\x82\xAC"
+            "5\r\n") << QStringList { QStringLiteral("M\u00FCller"), QStringLiteral("\u20AC5") };
     }
     void theSameNumbersHoweverTheFileIsCut()
     {

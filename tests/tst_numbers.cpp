@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
 #include "BusyState.h"
+#include "ErrorTrap.h"
 #include "Form1.h"
 #include "ListFile.h"
 #include "ListImport.h"
-#include "NumberPanel.h"
-#include "TestProgram.h"
 #include "Main.h"
 #include "NumberListModel.h"
+#include "NumberPanel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,7 +122,8 @@ private Q_SLOTS:
         select(2);
         QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
-        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
+        QTest::keyClick(
+            m_window->numbers()->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("d") }));
         select(1);
         QTest::mouseDClick(m_window->numbers()->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -229,7 +230,8 @@ private Q_SLOTS:
         importChosen();
         QCOMPARE(numbers(), (QStringList { QStringLiteral("+1"), QStringLiteral("+2") }));
         QCOMPARE(m_dialogs->messages(),
-            QStringList { QStringLiteral("Not added: 3 entries longer than 1,000 characters, which no phone number is.") });
+            QStringList {
+                QStringLiteral("Not added: 3 entries longer than 1,000 characters, which no phone number is.") });
         m_dialogs->answerInput(QString(1001, u'9') + QStringLiteral(", +3"));
         m_window->numbers()->PushButton6->click();
         QCOMPARE(numbers().last(), QStringLiteral("+3"));

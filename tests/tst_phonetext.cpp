@@ -23,7 +23,8 @@ private Q_SLOTS:
             << QStringLiteral("+1 555 \u0661\u0662\u0663 4567") << QStringLiteral("+15551234567");
         QTest::newRow("full-width digits are digits")
             << QStringLiteral("\uFF0B\uFF11 \uFF15\uFF15\uFF15") << QStringLiteral("+1555");
-        QTest::newRow("digits beyond the first plane") << QStringLiteral("\U0001D7D9\U0001D7DA") << QStringLiteral("+12");
+        QTest::newRow("digits beyond the first plane")
+            << QStringLiteral("\U0001D7D9\U0001D7DA") << QStringLiteral("+12");
         QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << QStringLiteral("+12");
         QTest::newRow("tel prefix") << QStringLiteral("tel:+1-555-010-0199") << QStringLiteral("+15550100199");
         QTest::newRow("254 characters") << QString(254, u'9') << u'+' + QString(254, u'9');
@@ -134,14 +135,14 @@ private Q_SLOTS:
             << QStringLiteral("{\"body\": \"x\", \"status\": \"failed\"}") << QStringLiteral("failed");
         QTest::newRow("pretty-printed, flattened")
             << QStringLiteral("{   \"body\": \"x\",   \"status\": \"undelivered\" }") << QStringLiteral("undelivered");
-        QTest::newRow("error code as the last key")
-            << QStringLiteral("{\"body\": \"x\", \"status\": \"undelivered\", \"error_message\": null, \"error_code\": 30003}")
-            << QStringLiteral("Error 30003");
-        QTest::newRow("error message as the last key")
-            << QStringLiteral("{\"body\": \"x\", \"status\": \"failed\", \"error_code\": 30008, \"error_message\": \"Unknown "
-                              "error\"}")
-            << QStringLiteral("Error 30008: Unknown error");
-        QTest::newRow("queued as the last key") << QStringLiteral("{\"body\": \"x\",\"status\":\"queued\"}") << QString();
+        QTest::newRow("error code as the last key") << QStringLiteral(
+            "{\"body\": \"x\", \"status\": \"undelivered\", \"error_message\": null, \"error_code\": 30003}")
+                                                    << QStringLiteral("Error 30003");
+        QTest::newRow("error message as the last key") << QStringLiteral(
+            "{\"body\": \"x\", \"status\": \"failed\", \"error_code\": 30008, \"error_message\": \"Unknown "
+            "error\"}") << QStringLiteral("Error 30008: Unknown error");
+        QTest::newRow("queued as the last key")
+            << QStringLiteral("{\"body\": \"x\",\"status\":\"queued\"}") << QString();
         QTest::newRow("no reply, may have been sent")
             << QStringLiteral("No reply from the provider: the message may have been sent.")
             << QStringLiteral("No reply from the provider: the message may have been sent.");

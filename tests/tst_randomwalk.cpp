@@ -30,8 +30,9 @@
 
 // A seeded random walk over the real windows: clicks on every control, typing, pastes, dialogs
 // answered or cancelled (resuming a send or not, checking delivery), windows closed and
-// reopened, during sends and account tests against the loopback provider. QUORVANE_WALK_SEED repeats a walk; QUORVANE_WALK_SECONDS makes it longer.
-// Whatever happens, nothing crashes and what is stored is what the windows showed.
+// reopened, during sends and account tests against the loopback provider. QUORVANE_WALK_SEED repeats a walk;
+// QUORVANE_WALK_SECONDS makes it longer. Whatever happens, nothing crashes and what is stored is what the windows
+// showed.
 class RandomWalkTest : public QObject
 {
     Q_OBJECT
@@ -82,7 +83,8 @@ private:
         m_dialogs->answerMessage(answers[pick(4)]);
         m_dialogs->answerInput(chance(30) ? QString() : chance(50) ? someText() : QStringLiteral("+1"));
         const QString list = m_lists.filePath(QStringLiteral("numbers.txt"));
-        m_dialogs->answerFiles(chance(30) ? QStringList() : QStringList { list, m_lists.filePath(QStringLiteral("missing.txt")) });
+        m_dialogs->answerFiles(
+            chance(30) ? QStringList() : QStringList { list, m_lists.filePath(QStringLiteral("missing.txt")) });
     }
 
     void start()

@@ -12,8 +12,8 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -378,8 +378,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("path");
         QTest::newRow(".") << QStringLiteral(".") << QByteArray("/2010-04-01/Accounts/./Messages.json");
         QTest::newRow("..") << QStringLiteral("..") << QByteArray("/2010-04-01/Accounts/../Messages.json");
-        QTest::newRow("a path of its own") << QStringLiteral("../../x?y#z")
-                                           << QByteArray("/2010-04-01/Accounts/..%2F..%2Fx%3Fy%23z/Messages.json");
+        QTest::newRow("a path of its own")
+            << QStringLiteral("../../x?y#z") << QByteArray("/2010-04-01/Accounts/..%2F..%2Fx%3Fy%23z/Messages.json");
     }
     void aSidOfDotsStaysInThePath()
     {
@@ -394,13 +394,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("message");
-        QTest::newRow("at sign and angle bracket first")
-            << Recipient << QStringLiteral("@/etc/passwd <b> & = % + ?");
+        QTest::newRow("at sign and angle bracket first") << Recipient << QStringLiteral("@/etc/passwd <b> & = % + ?");
         QTest::newRow("angle bracket first") << Recipient << QStringLiteral("</etc/passwd");
         QTest::newRow("line breaks and quotes") << Recipient << QStringLiteral("one\r\ntwo\rthree\n\"four\" \\ five\t");
-        QTest::newRow("emoji and other scripts") << Recipient << QStringLiteral("\U0001F600 \u4E2D\u6587 \u0639\u0631\u0628\u064A");
+        QTest::newRow("emoji and other scripts")
+            << Recipient << QStringLiteral("\U0001F600 \u4E2D\u6587 \u0639\u0631\u0628\u064A");
         QTest::newRow("960 characters") << Recipient << QString(960, u'\u20AC');
-        QTest::newRow("a recipient that looks like an option") << QStringLiteral("-K/etc/passwd") << QStringLiteral("Hi");
+        QTest::newRow("a recipient that looks like an option")
+            << QStringLiteral("-K/etc/passwd") << QStringLiteral("Hi");
     }
     void everyTypedValueArrivesExactly()
     {
@@ -420,14 +421,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("sender");
         const QStringList from { QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Body") };
-        const QStringList service { QStringLiteral("MessagingServiceSid"), QStringLiteral("To"), QStringLiteral("Body") };
-        QTest::newRow("a phone number") << QStringLiteral(" +1 (500) 555-0006 ") << from << QStringLiteral("+15005550006");
-        QTest::newRow("a messaging service")
-            << QStringLiteral(" MG0123456789abcdef0123456789ABCDEF ") << service
-            << QStringLiteral("MG0123456789abcdef0123456789ABCDEF");
+        const QStringList service { QStringLiteral("MessagingServiceSid"), QStringLiteral("To"),
+            QStringLiteral("Body") };
+        QTest::newRow("a phone number") << QStringLiteral(" +1 (500) 555-0006 ") << from
+                                        << QStringLiteral("+15005550006");
+        QTest::newRow("a messaging service") << QStringLiteral(" MG0123456789abcdef0123456789ABCDEF ") << service
+                                             << QStringLiteral("MG0123456789abcdef0123456789ABCDEF");
         QTest::newRow("a sender name") << QStringLiteral(" Veldmark ") << from << QStringLiteral("Veldmark");
-        QTest::newRow("a name with spaces and signs") << QStringLiteral("Veld & Co-1") << from
-                                                      << QStringLiteral("Veld & Co-1");
+        QTest::newRow("a name with spaces and signs")
+            << QStringLiteral("Veld & Co-1") << from << QStringLiteral("Veld & Co-1");
     }
     void theSenderGoesAsWhatItIs()
     {
@@ -447,8 +449,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::newRow("phone number") << QStringLiteral("+1 (555) 010-0123") << int(SenderKind::PhoneNumber);
         QTest::newRow("empty") << QString() << int(SenderKind::PhoneNumber);
-        QTest::newRow("service") << QStringLiteral("MG0123456789abcdef0123456789abcdef") << int(SenderKind::MessagingService);
-        QTest::newRow("service one digit short") << QStringLiteral("MG0123456789abcdef0123456789abcde") << int(SenderKind::Invalid);
+        QTest::newRow("service") << QStringLiteral("MG0123456789abcdef0123456789abcdef")
+                                 << int(SenderKind::MessagingService);
+        QTest::newRow("service one digit short")
+            << QStringLiteral("MG0123456789abcdef0123456789abcde") << int(SenderKind::Invalid);
         QTest::newRow("name") << QStringLiteral("Veldmark") << int(SenderKind::SenderName);
         QTest::newRow("eleven characters") << QStringLiteral("Veldmark Co") << int(SenderKind::SenderName);
         QTest::newRow("twelve characters") << QStringLiteral("Veldmark Ltd") << int(SenderKind::Invalid);

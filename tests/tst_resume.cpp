@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -71,16 +71,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QList<int>>("requestsPerNumber");
-        QTest::newRow("request under way, go on") << 1 << 0 << int(DialogAnswer::Yes)
-                                                  << QStringLiteral("stopped after 1 of 4") << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("request under way, go on")
+            << 1 << 0 << int(DialogAnswer::Yes) << QStringLiteral("stopped after 1 of 4") << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("in the pause after the second, go on")
-            << 2 << 250 << int(DialogAnswer::Yes) << QStringLiteral("stopped after 2 of 4") << QList<int> { 1, 1, 1, 1 };
+            << 2 << 250 << int(DialogAnswer::Yes) << QStringLiteral("stopped after 2 of 4")
+            << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("in the pause after the second, all again")
             << 2 << 250 << int(DialogAnswer::No) << QStringLiteral("stopped after 2 of 4") << QList<int> { 2, 2, 1, 1 };
         QTest::newRow("in the pause after the second, cancel")
-            << 2 << 250 << int(DialogAnswer::Cancel) << QStringLiteral("stopped after 2 of 4") << QList<int> { 1, 1, 0, 0 };
-        QTest::newRow("request under way, cancel") << 1 << 0 << int(DialogAnswer::Cancel)
-                                                   << QStringLiteral("stopped after 1 of 4") << QList<int> { 1, 0, 0, 0 };
+            << 2 << 250 << int(DialogAnswer::Cancel) << QStringLiteral("stopped after 2 of 4")
+            << QList<int> { 1, 1, 0, 0 };
+        QTest::newRow("request under way, cancel")
+            << 1 << 0 << int(DialogAnswer::Cancel) << QStringLiteral("stopped after 1 of 4")
+            << QList<int> { 1, 0, 0, 0 };
     }
     void killedAndStartedAgain()
     {

@@ -87,9 +87,8 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("out"));
         const QString awkward = QStringLiteral("a \"quoted\" $HOME `id` & ; | \\ %PATH%\r\nline two \u00FC\U0001F600");
         const QString script = QStringLiteral("printf '%s' \"$1\" > \"$2\"; cat > \"$2.in\"");
-        QCOMPARE(
-            run(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out }, 0,
-                "secret on stdin\n"),
+        QCOMPARE(run(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out }, 0,
+                     "secret on stdin\n"),
             0);
         QFile argument(out);
         QVERIFY(argument.open(QIODevice::ReadOnly));

@@ -3,8 +3,8 @@
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>

@@ -52,10 +52,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("numbers");
         QTest::addColumn<QString>("label");
         QTest::newRow("no numbers") << QStringLiteral("Hi") << 0 << QStringLiteral("1 segment (GSM-7) \u00D7 0 = 0");
-        QTest::newRow("three numbers, two segments") << QString(161, u'a') << 3
-                                                   << QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6");
-        QTest::newRow("the largest list, the longest message")
-            << QString(960, u'\u4E2D') << 1000000 << QStringLiteral("15 segments (Unicode) \u00D7 1,000,000 = 15,000,000");
+        QTest::newRow("three numbers, two segments")
+            << QString(161, u'a') << 3 << QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6");
+        QTest::newRow("the largest list, the longest message") << QString(
+            960, u'\u4E2D') << 1000000 << QStringLiteral("15 segments (Unicode) \u00D7 1,000,000 = 15,000,000");
     }
     void theWholeSendCosts()
     {

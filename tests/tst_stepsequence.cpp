@@ -87,7 +87,8 @@ private Q_SLOTS:
         });
         steps.step(104, [&] { m_trace << QStringLiteral("end"); });
         steps.start();
-        QTRY_COMPARE(m_trace, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("end") }));
+        QTRY_COMPARE(m_trace,
+            (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("end") }));
     }
 
     void aYieldLetsPendingEventsRunFirst()

@@ -4,11 +4,11 @@
 #include "ErrorTrap.h"
 #include "Platform.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 

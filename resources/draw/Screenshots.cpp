@@ -4,12 +4,12 @@
 
 #include "Form1.h"
 #include "Form2.h"
-#include "TestProgram.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QLineEdit>

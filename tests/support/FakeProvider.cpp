@@ -351,7 +351,8 @@ ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
     if (request.fieldNames().contains(QStringLiteral("MessagingServiceSid"))) {
         const QString sid = request.field(QStringLiteral("MessagingServiceSid"));
         if (!service.match(sid).hasMatch())
-            return errorReply(400, 21701, QStringLiteral("The Messaging Service Sid ") + sid + QStringLiteral(" is invalid."));
+            return errorReply(
+                400, 21701, QStringLiteral("The Messaging Service Sid ") + sid + QStringLiteral(" is invalid."));
         return messageResource(request, QStringLiteral("accepted"));
     }
     if (senderName.match(from).hasMatch())
@@ -410,12 +411,12 @@ ProviderReply FakeProvider::messageAsItStands(const QString& sid) const
         : unreachable                ? QStringLiteral("undelivered")
                                      : QStringLiteral("delivered");
     const bool failed = status == QStringLiteral("undelivered");
-    return messageResourceWith({ { QStringLiteral("body"), QStringLiteral("\"Hello\"") },
-        { QStringLiteral("sid"), JsonString(sid) }, { QStringLiteral("to"), JsonString(created.to) },
-        { QStringLiteral("status"), JsonString(status) },
-        { QStringLiteral("error_code"), failed ? QStringLiteral("30003") : QStringLiteral("null") },
-        { QStringLiteral("error_message"),
-            failed ? QStringLiteral("\"Unreachable destination handset\"") : QStringLiteral("null") } });
+    return messageResourceWith(
+        { { QStringLiteral("body"), QStringLiteral("\"Hello\"") }, { QStringLiteral("sid"), JsonString(sid) },
+            { QStringLiteral("to"), JsonString(created.to) }, { QStringLiteral("status"), JsonString(status) },
+            { QStringLiteral("error_code"), failed ? QStringLiteral("30003") : QStringLiteral("null") },
+            { QStringLiteral("error_message"),
+                failed ? QStringLiteral("\"Unreachable destination handset\"") : QStringLiteral("null") } });
 }
 
 void FakeProvider::useTestCredentials(bool test)
@@ -465,8 +466,9 @@ ProviderReply FakeProvider::messageResourceWith(const QList<QPair<QString, QStri
         members.append(JsonString(key) + (pretty ? QStringLiteral(": ") : QStringLiteral(":")) + value);
     ProviderReply reply;
     reply.status = 201;
-    const QString body = pretty ? QString(QStringLiteral("{\n  ") + members.join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n"))
-                                : QString(u'{' + members.join(u',') + u'}');
+    const QString body = pretty
+        ? QString(QStringLiteral("{\n  ") + members.join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n"))
+        : QString(u'{' + members.join(u',') + u'}');
     reply.body = body.toUtf8();
     return reply;
 }
