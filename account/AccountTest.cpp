@@ -12,16 +12,13 @@
 
 #include <QWidget>
 
-AccountTest::AccountTest(RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer,
-    QWidget* mainWindow)
-    : QObject(&batch) // outlives the account window
-    , m_batch(batch)
+AccountTest::AccountTest(
+    RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer, QWidget* mainWindow)
+    : BatchOperation(batch, values, QStringLiteral("Form2.PushButton3_Click"), &batch) // outlives the account window
     , m_values(values)
     , m_window(window)
     , m_pointer(pointer)
     , m_mainWindow(mainWindow)
-    , m_steps(new StepSequence(QStringLiteral("Form2.PushButton3_Click"), batch.pacing(), this))
-    , m_request(new ReadCurl(batch, values, this))
 {
     StepSequence& steps = *m_steps;
     steps.step(100, [this] {
@@ -59,26 +56,15 @@ AccountTest::AccountTest(RequestBatch& batch, const AccountValues& values, QWidg
         if (m_pointer)
             m_pointer->setPointer(Pointer::Default);
     });
-    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
-        m_reply = reply;
-        m_steps->resume();
-    });
-    connect(m_steps, &StepSequence::finished, this, [this] {
-        m_batch.end();
-        Q_EMIT finished();
-        deleteLater();
-    });
-    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+    connect(this, &BatchOperation::finished, this, &QObject::deleteLater);
 }
 
 bool AccountTest::start()
 {
-    if (!m_batch.begin()) {
-        deleteLater();
-        return false;
-    }
-    m_steps->start();
-    return true;
+    if (BatchOperation::start())
+        return true;
+    deleteLater();
+    return false;
 }
 
 QWidget* AccountTest::boxParent() const

@@ -5,18 +5,17 @@
 // step by step on the event loop. It belongs to no window: the account window may close in the
 // middle, and the result then shows over the main window.
 
-#include <QObject>
+#include "BatchOperation.h"
+
 #include <QPointer>
 #include <QString>
 
 class AccountValues;
 class PointerFeedback;
 class QWidget;
-class ReadCurl;
 class RequestBatch;
-class StepSequence;
 
-class AccountTest : public QObject
+class AccountTest : public BatchOperation
 {
     Q_OBJECT
 
@@ -30,20 +29,13 @@ public:
     // is under way.
     bool start();
 
-Q_SIGNALS:
-    void finished();
-
 private:
     QWidget* boxParent() const;
 
-    RequestBatch& m_batch;
     const AccountValues& m_values;
     QPointer<QWidget> m_window;
     QPointer<PointerFeedback> m_pointer;
     QPointer<QWidget> m_mainWindow;
-    StepSequence* m_steps;
-    ReadCurl* m_request;
     bool m_refused = false;
-    QString m_reply;
     QString m_reason;
 };

@@ -30,11 +30,8 @@ MessageState ReadMessageState(const QString& reply)
 
 DeliveryCheck::DeliveryCheck(
     RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages, QObject* parent)
-    : QObject(parent)
-    , m_batch(batch)
+    : BatchOperation(batch, account, QStringLiteral("Form1.CheckDelivery"), parent)
     , m_messages(messages)
-    , m_steps(new StepSequence(QStringLiteral("Form1.CheckDelivery"), batch.pacing(), this))
-    , m_request(new ReadCurl(batch, account, this))
 {
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { m_batch.WriteWorkingFiles(); });
@@ -58,21 +55,4 @@ DeliveryCheck::DeliveryCheck(
         m_steps->jumpTo(nextMessage);
     });
     steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
-    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
-        m_reply = reply;
-        m_steps->resume();
-    });
-    connect(m_steps, &StepSequence::finished, this, [this] {
-        m_batch.end();
-        Q_EMIT finished();
-    });
-    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
-}
-
-bool DeliveryCheck::start()
-{
-    if (!m_batch.begin())
-        return false;
-    m_steps->start();
-    return true;
 }

@@ -4,15 +4,14 @@
 // Asks the provider how each message it accepted has fared since, one request at a time through
 // the request runner, sending nothing. The answers arrive one by one.
 
+#include "BatchOperation.h"
+
 #include <QList>
-#include <QObject>
 #include <QPair>
 #include <QString>
 
 class AccountSource;
-class ReadCurl;
 class RequestBatch;
-class StepSequence;
 
 struct MessageState
 {
@@ -28,7 +27,7 @@ struct MessageState
 // reason as the error message.
 MessageState ReadMessageState(const QString& reply);
 
-class DeliveryCheck : public QObject
+class DeliveryCheck : public BatchOperation
 {
     Q_OBJECT
 
@@ -37,20 +36,12 @@ public:
     DeliveryCheck(RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages,
         QObject* parent = nullptr);
 
-    // Starts and returns at once; false when another batch of requests is under way.
-    bool start();
-
 Q_SIGNALS:
     void checked(int row, const MessageState& state);
     // The account's test credentials may create messages only: nothing can be asked.
     void liveCredentialsNeeded();
-    void finished();
 
 private:
-    RequestBatch& m_batch;
     QList<QPair<QString, QString>> m_messages;
-    StepSequence* m_steps;
-    ReadCurl* m_request;
     int m_row = 0;
-    QString m_reply;
 };

@@ -10,12 +10,9 @@
 #include "StepSequence.h"
 
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
-    : QObject(parent)
-    , m_batch(batch)
+    : BatchOperation(batch, account, QStringLiteral("Form1.PushButton17_Click"), parent)
     , m_account(account)
     , m_window(window)
-    , m_steps(new StepSequence(QStringLiteral("Form1.PushButton17_Click"), batch.pacing(), this))
-    , m_request(new ReadCurl(batch, account, this))
 {
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { m_emptyList = m_window.entryCount() == 0; });
@@ -111,27 +108,10 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             m_failures = QStringLiteral("\r\nMessage was not sent to the following:") + m_failures;
     });
     steps.step(144, [this] { m_window.showReport(QStringLiteral("Done.\r") + m_failures); });
-    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
-        m_reply = reply;
-        m_steps->resume();
-    });
-    connect(m_steps, &StepSequence::finished, this, [this] {
-        m_batch.end();
-        Q_EMIT finished();
-    });
-    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
 
 void SendRun::keepJournal(SendJournal& journal, bool resume)
 {
     m_journal = &journal;
     m_resume = resume;
-}
-
-bool SendRun::start()
-{
-    if (!m_batch.begin())
-        return false;
-    m_steps->start();
-    return true;
 }

@@ -3,15 +3,14 @@
 
 // The send run: the message to every number of the list, one request each, then one report.
 
-#include <QObject>
+#include "BatchOperation.h"
+
 #include <QString>
 #include <QStringList>
 
 class AccountSource;
-class ReadCurl;
 class RequestBatch;
 class SendJournal;
-class StepSequence;
 
 // What the run needs from the window that starts it.
 class SendRunWindow
@@ -34,7 +33,7 @@ public:
 
 // One press of "Send Message", step by step on the event loop. The window must outlive the run
 // (make the run its child); closing the program stops it where it is.
-class SendRun : public QObject
+class SendRun : public BatchOperation
 {
     Q_OBJECT
 
@@ -45,20 +44,9 @@ public:
     // reached (each once) are passed over.
     void keepJournal(SendJournal& journal, bool resume);
 
-    // Starts the run and returns at once; false, doing nothing, when another batch of requests
-    // is under way.
-    bool start();
-
-Q_SIGNALS:
-    // After the final report, also after an empty list's message.
-    void finished();
-
 private:
-    RequestBatch& m_batch;
     const AccountSource& m_account;
     SendRunWindow& m_window;
-    StepSequence* m_steps;
-    ReadCurl* m_request;
     bool m_emptyList = false;
     QString m_failures;
     int m_position = 0;
@@ -67,7 +55,6 @@ private:
     bool m_entryRead = false;
     bool m_refused = false;
     QString m_entry;
-    QString m_reply;
     QString m_reason;
     SendJournal* m_journal = nullptr;
     bool m_resume = false;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "BatchOperation.h"
+
+#include "CurlFunctions.h"
+#include "RequestBatch.h"
+#include "StepSequence.h"
+
+BatchOperation::BatchOperation(
+    RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent)
+    : QObject(parent)
+    , m_batch(batch)
+    , m_steps(new StepSequence(location, batch.pacing(), this))
+    , m_request(new ReadCurl(batch, account, this))
+{
+    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
+        m_reply = reply;
+        m_steps->resume();
+    });
+    connect(m_steps, &StepSequence::finished, this, [this] {
+        m_batch.end();
+        Q_EMIT finished();
+    });
+    connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+}
+
+bool BatchOperation::start()
+{
+    if (!m_batch.begin())
+        return false;
+    m_steps->start();
+    return true;
+}

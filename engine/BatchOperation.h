@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What every operation that asks the provider has in common: it holds the program's one batch
+// of requests while its numbered steps run (taken when it starts, given back after its last
+// step), makes its requests through one request runner whose reply wakes the waiting step, and
+// stops where it is when the program ends.
+
+#include <QObject>
+#include <QString>
+
+class AccountSource;
+class ReadCurl;
+class RequestBatch;
+class StepSequence;
+
+class BatchOperation : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts and returns at once; false, doing nothing, when another batch of requests is under way.
+    bool start();
+
+Q_SIGNALS:
+    // After the last step, the batch given back.
+    void finished();
+
+protected:
+    // location: the steps' name in the error report, "<module>.<procedure>".
+    BatchOperation(RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent);
+
+    RequestBatch& m_batch;
+    StepSequence* m_steps;
+    ReadCurl* m_request;
+    QString m_reply; // the runner's last reply
+};
