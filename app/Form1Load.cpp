@@ -89,7 +89,7 @@ bool Form1::Form_QueryUnload()
     trap.step(102, [&] {
         answer = Dialogs::message(this,
             QStringLiteral("The number list could not be saved: ") + failure + QStringLiteral(". Close anyway?"),
-            MessageButtons::YesNo);
+            MessageButtons::YesNoDefaultNo);
     });
     return answer == DialogAnswer::Yes;
 }

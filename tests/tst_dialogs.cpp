@@ -25,6 +25,7 @@ private:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
         Qt::TextInteractionFlags flags;
+        QString defaultButton;
     };
 
     // Shows a box, reads it from inside its own event loop, and presses one of its buttons.
@@ -41,6 +42,8 @@ private:
             for (QAbstractButton* button : box->buttons())
                 seen.buttons.append(button->text().remove(u'&'));
             seen.flags = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textInteractionFlags();
+            if (box->defaultButton())
+                seen.defaultButton = box->defaultButton()->text().remove(u'&');
             box->button(press)->click();
         });
         show();
@@ -104,6 +107,19 @@ private Q_SLOTS:
         QCOMPARE(int(pressed), answer);
         QCOMPARE(box.buttons.size(), 2);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
+    }
+
+    void aQuestionThatGivesSomethingUpDefaultsToNo()
+    {
+        DialogAnswer pressed = DialogAnswer::Ok;
+        const Seen box = showAndPress(
+            [&pressed] {
+                pressed = Dialogs::message(nullptr, QStringLiteral("Close anyway?"), MessageButtons::YesNoDefaultNo);
+            },
+            QMessageBox::No);
+        QCOMPARE(box.defaultButton, QStringLiteral("No"));
+        QCOMPARE(box.buttons.size(), 2);
+        QCOMPARE(pressed, DialogAnswer::No);
     }
 };
 

@@ -482,7 +482,7 @@ private Q_SLOTS:
         m_dialogs->answerMessage(closeAnyway ? DialogAnswer::Yes : DialogAnswer::No);
         window.close();
         QCOMPARE(m_dialogs->messages().last(), told.chopped(1) + QStringLiteral(". Close anyway?"));
-        QCOMPARE(m_dialogs->shown.last().buttons, MessageButtons::YesNo);
+        QCOMPARE(m_dialogs->shown.last().buttons, MessageButtons::YesNoDefaultNo); // Enter keeps the window
         QCOMPARE(window.isVisible(), !closeAnyway);
         QCOMPARE(program.batch.ending(), closeAnyway);
         if (closeAnyway)

@@ -27,8 +27,9 @@ public:
         QAbstractButton* checkDelivery = nullptr;
         switch (request.buttons) {
         case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton(request.buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
             break;
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -53,7 +54,9 @@ public:
         case QMessageBox::Cancel:
             return DialogAnswer::Cancel;
         default:
-            return request.buttons == MessageButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
+            return request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCheckDelivery
+                ? DialogAnswer::Ok
+                : DialogAnswer::No;
         }
     }
 

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCheckDelivery };
+// YesNoDefaultNo: a question whose Yes gives something up, so that Enter keeps it.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel, OkCheckDelivery };
 enum class MessageIcon { None, Exclamation };
 enum class DialogAnswer { Ok, Yes, No, Cancel, CheckDelivery };
 

@@ -41,6 +41,7 @@ DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
         return m_messageAnswers.dequeue();
     switch (request.buttons) {
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return DialogAnswer::No;
     case MessageButtons::YesNoCancel:
         return DialogAnswer::Cancel;
