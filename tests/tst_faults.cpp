@@ -45,8 +45,11 @@ QStringList CurlChildCommandLines()
         if (!stat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray fields = stat.readAll();
+        const qsizetype nameStart = fields.indexOf('(') + 1;
+        const QByteArray name = fields.mid(nameStart, fields.lastIndexOf(')') - nameStart);
         const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
-        if (afterName.value(1) != self.toUtf8())
+        // The running curl only: a child an earlier test ended may still be listed as a zombie.
+        if (afterName.value(1) != self.toUtf8() || name != "curl" || afterName.value(0) == "Z")
             continue;
         for (const QString& part : { QStringLiteral("cmdline"), QStringLiteral("environ") }) {
             QFile readable(QStringLiteral("/proc/%1/%2").arg(pid, part));
