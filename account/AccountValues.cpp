@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 
+#include "TokenKeyring.h"
+
 AccountValues::AccountValues(QObject* parent)
     : QObject(parent)
+    , m_keyring(new TokenKeyring(this))
 {
+    if (SettingsStore::holds(SettingsKeys::Token))
+        m_token = SettingsStore::read(SettingsKeys::Token);
+    connect(m_keyring, &TokenKeyring::readFinished, this, &AccountValues::keyringRead);
+    connect(m_keyring, &TokenKeyring::writeFinished, this, &AccountValues::keyringWritten);
+    settleToken();
+}
+
+AccountValues::~AccountValues()
+{
+    if (m_tokenPlace == TokenPlace::Keyring && (m_typedForKeyring || m_writing))
+        SettingsStore::write(SettingsKeys::Token, *m_token);
 }
 
 QString AccountValues::settingsKey(AccountField field)
@@ -23,6 +37,8 @@ QString AccountValues::settingsKey(AccountField field)
 
 QString AccountValues::value(AccountField field) const
 {
+    if (field == AccountField::Token)
+        return m_token.value_or(QString());
     std::optional<QString>& kept = m_values.at(static_cast<size_t>(field));
     if (!kept)
         kept = SettingsStore::read(settingsKey(field));
@@ -31,11 +47,104 @@ QString AccountValues::value(AccountField field) const
 
 StoreResult AccountValues::setValue(AccountField field, const QString& text)
 {
-    m_values.at(static_cast<size_t>(field)) = text;
+    if (field != AccountField::Token) {
+        m_values.at(static_cast<size_t>(field)) = text;
+        return writeToFile(field, text);
+    }
+    const bool arrived = !m_token;
+    m_token = text;
+    StoreResult result;
+    if (m_tokenPlace == TokenPlace::Keyring)
+        m_typedForKeyring = text;
+    else
+        result = writeToFile(field, text); // and moved from there once the keyring has answered
+    if (arrived)
+        Q_EMIT tokenArrived();
+    settleToken();
+    return result;
+}
+
+void AccountValues::whenReadable(QObject* context, std::function<void()> then) const
+{
+    if (m_token)
+        then();
+    else
+        connect(this, &AccountValues::tokenArrived, context, std::move(then), Qt::SingleShotConnection);
+}
+
+StoreResult AccountValues::writeToFile(AccountField field, const QString& text)
+{
     const StoreResult result = SettingsStore::write(settingsKey(field), text);
     const bool newlyFailing = !result && m_saveFailure.isEmpty();
     m_saveFailure = result.failure;
     if (newlyFailing)
         Q_EMIT saveFailed(result.failure);
     return result;
+}
+
+// One keyring call at a time, each taken when the last has answered: first what the user typed,
+// then a token the settings file holds, then the first read.
+void AccountValues::settleToken()
+{
+    if (m_keyringBusy || m_tokenPlace == TokenPlace::SettingsFile)
+        return;
+    if (m_tokenPlace == TokenPlace::Keyring && m_typedForKeyring) {
+        m_writing = std::exchange(m_typedForKeyring, std::nullopt);
+    } else if (SettingsStore::holds(SettingsKeys::Token)) {
+        const QString inFile = SettingsStore::read(SettingsKeys::Token);
+        if (inFile == m_keyringHolds)
+            return; // moved, but the file could not let go of it
+        m_writing = inFile;
+        m_moving = true;
+    } else if (!m_token) {
+        m_keyringBusy = true;
+        m_keyring->read();
+        return;
+    } else {
+        return;
+    }
+    m_keyringBusy = true;
+    m_keyring->write(*m_writing);
+}
+
+void AccountValues::keyringRead(bool reachable, const QString& token)
+{
+    m_keyringBusy = false;
+    const bool arrived = !m_token;
+    if (arrived)
+        m_token = token;
+    setTokenPlace(reachable ? TokenPlace::Keyring : TokenPlace::SettingsFile);
+    if (arrived)
+        Q_EMIT tokenArrived();
+    settleToken();
+}
+
+void AccountValues::keyringWritten(bool stored)
+{
+    m_keyringBusy = false;
+    const bool moved = std::exchange(m_moving, false);
+    const QString written = *std::exchange(m_writing, std::nullopt);
+    if (!stored) {
+        // Locked and not opened, or gone: the token is kept in the file after all.
+        setTokenPlace(TokenPlace::SettingsFile);
+        m_typedForKeyring.reset();
+        if (!moved)
+            writeToFile(AccountField::Token, *m_token);
+        return;
+    }
+    m_keyringHolds = written;
+    setTokenPlace(TokenPlace::Keyring);
+    // The file lets go of the token only once the keyring holds what it holds; a token typed
+    // into the file in the meantime is moved next.
+    if (moved && SettingsStore::read(SettingsKeys::Token) == written)
+        SettingsStore::remove(SettingsKeys::Token);
+    settleToken();
+}
+
+void AccountValues::setTokenPlace(TokenPlace place)
+{
+    if (m_tokenPlace == place)
+        return;
+    m_tokenPlace = place;
+    Q_EMIT tokenPlaceChanged(place);
 }

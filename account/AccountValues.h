@@ -2,9 +2,14 @@
 #pragma once
 
 // The four provider account values: the one object that holds them as the user typed them,
-// writes every change to the settings store at once, and answers every reader. The account
-// window edits it; the request runner reads it through AccountSource. Reading never opens a
-// window.
+// stores every change at once, and answers every reader. The account window edits it; the
+// request runner reads it through AccountSource. Reading never opens a window.
+//
+// The Auth Token is kept in the system keyring when there is one, and then nowhere else: a
+// token found in the settings file (typed while there was no keyring, or by an earlier version)
+// moves into the keyring and leaves the file. Without a keyring it stays in the owner-only
+// settings file, as the other values do. The keyring answers later; until it has, the token
+// reads as empty and operations wait for it (whenReadable).
 
 #include "AccountSource.h"
 #include "SettingsStore.h"
@@ -15,6 +20,8 @@
 #include <array>
 #include <optional>
 
+class TokenKeyring;
+
 enum class AccountField { Sid, Token, SendingNumber, VerifiedNumber };
 
 class AccountValues : public QObject, public AccountSource
@@ -22,27 +29,53 @@ class AccountValues : public QObject, public AccountSource
     Q_OBJECT
 
 public:
+    enum class TokenPlace { NotYetKnown, Keyring, SettingsFile };
+
     explicit AccountValues(QObject* parent = nullptr);
+    // A token the keyring has not confirmed yet is written to the settings file, so that the
+    // next start finds it and moves it.
+    ~AccountValues() override;
 
     static QString settingsKey(AccountField field);
 
     // The value, untrimmed; the first read of each takes it from the store.
     QString value(AccountField field) const;
-    // Keeps the value and writes it, untrimmed, to its key; the value is kept all the same when
-    // the store cannot be written.
+    // Keeps the value and stores it, untrimmed; the value is kept all the same when the store
+    // cannot be written. A token for the keyring reports its failure later, through saveFailed.
     StoreResult setValue(AccountField field, const QString& text);
     // Why the last write failed; empty when it reached the disk.
     QString saveFailure() const { return m_saveFailure; }
 
+    bool tokenReadable() const { return m_token.has_value(); }
+    TokenPlace tokenPlace() const { return m_tokenPlace; }
+
     QString accountSid() const override { return value(AccountField::Sid); }
     QString authToken() const override { return value(AccountField::Token); }
     QString sendingNumber() const override { return value(AccountField::SendingNumber); }
+    void whenReadable(QObject* context, std::function<void()> then) const override;
 
 Q_SIGNALS:
     // The store could not be written, after writes that could: said once until one succeeds again.
     void saveFailed(const QString& reason);
+    // The token can be read now: the keyring answered, or the user typed one first.
+    void tokenArrived();
+    void tokenPlaceChanged(AccountValues::TokenPlace place);
 
 private:
+    StoreResult writeToFile(AccountField field, const QString& text);
+    void settleToken();
+    void keyringRead(bool reachable, const QString& token);
+    void keyringWritten(bool stored);
+    void setTokenPlace(TokenPlace place);
+
     QString m_saveFailure;
-    mutable std::array<std::optional<QString>, 4> m_values;
+    mutable std::array<std::optional<QString>, 4> m_values; // all but the token
+    std::optional<QString> m_token;
+    TokenPlace m_tokenPlace = TokenPlace::NotYetKnown;
+    TokenKeyring* m_keyring;
+    bool m_keyringBusy = false;
+    std::optional<QString> m_typedForKeyring; // typed since the keyring last took the token
+    std::optional<QString> m_writing; // on its way to the keyring
+    bool m_moving = false; // and taken from the settings file
+    std::optional<QString> m_keyringHolds; // as far as this run knows
 };

@@ -44,7 +44,7 @@ Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
     connect(
         &m_values, &AccountValues::saveFailed, this,
         [this](const QString& reason) {
-            Dialogs::message(this, QStringLiteral("The account settings could not be saved: ") + reason + u'.');
+            Dialogs::message(this, tr("The account settings could not be saved: ") + reason + u'.');
         },
         Qt::QueuedConnection);
     buildControls();
@@ -64,10 +64,10 @@ void Form2::buildControls()
     setFont(font);
 
     Frame1 = MakeFrame(this, "Frame1",
-        QStringLiteral("A Twilio Account is required to use this software. Here are some things to read."),
+        tr("A Twilio Account is required to use this software. Here are some things to read."),
         QRect(8, 4, 520, 180));
-    PushButton2 = MakeButton(Frame1, "PushButton2", QStringLiteral("Instructions"), QRect(8, 22, 248, 30));
-    PushButton4 = MakeButton(Frame1, "PushButton4", QStringLiteral("Video Mini-instructions"), QRect(264, 22, 248, 30));
+    PushButton2 = MakeButton(Frame1, "PushButton2", tr("Instructions"), QRect(8, 22, 248, 30));
+    PushButton4 = MakeButton(Frame1, "PushButton4", tr("Video Mini-instructions"), QRect(264, 22, 248, 30));
     PushButton1 = MakeButton<WrappingButton>(Frame1, "PushButton1", Guidance::PricingCaption(), QRect(8, 56, 504, 30));
     PushButton9
         = MakeButton<WrappingButton>(Frame1, "PushButton9", Guidance::GettingStartedPage(), QRect(8, 90, 504, 30));
@@ -84,13 +84,13 @@ void Form2::buildControls()
         QLineEdit** field;
         QPushButton** tip;
     } rows[] = {
-        { "Frame2", QStringLiteral("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1,
+        { "Frame2", tr("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1,
             &PushButton5 },
-        { "Frame4", QStringLiteral("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2,
+        { "Frame4", tr("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2,
             &PushButton7 },
-        { "Frame5", QStringLiteral("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5,
+        { "Frame5", tr("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5,
             &Text3, &PushButton8 },
-        { "Frame3", QStringLiteral("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4",
+        { "Frame3", tr("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4",
             "PushButton10", &Frame3, &Text4, &PushButton10 },
     };
     int top = 188;
@@ -101,13 +101,13 @@ void Form2::buildControls()
         (*row.field)->setMaxLength(std::numeric_limits<int>::max()); // a value of any length stays whole
         // A screen reader names each field by its frame and each "?" by what it explains.
         (*row.field)->setAccessibleName(row.caption);
-        (*row.tip)->setAccessibleName(QStringLiteral("Help: ") + row.caption);
-        (*row.tip)->setAccessibleDescription(QStringLiteral("Shows what to enter here, with an example."));
+        (*row.tip)->setAccessibleName(tr("Help: %1").arg(row.caption));
+        (*row.tip)->setAccessibleDescription(tr("Shows what to enter here, with an example."));
         (*row.field)->installEventFilter(this); // select the whole text on focus
         top += 58;
     }
-    PushButton6 = MakeButton(this, "PushButton6", QStringLiteral("Close"), QRect(8, 424, 256, 36));
-    PushButton3 = MakeButton(this, "PushButton3", QStringLiteral("Test Account Settings"), QRect(272, 424, 256, 36));
+    PushButton6 = MakeButton(this, "PushButton6", tr("Close"), QRect(8, 424, 256, 36));
+    PushButton3 = MakeButton(this, "PushButton3", tr("Test Account Settings"), QRect(272, 424, 256, 36));
 
     const QList<QWidget*> tabOrder { Text1, PushButton5, Text2, PushButton7, Text3, PushButton8, Text4, PushButton10,
         PushButton3, PushButton6, PushButton2, PushButton4, PushButton1, PushButton9, PushButton11 };

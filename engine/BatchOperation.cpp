@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BatchOperation.h"
 
+#include "AccountSource.h"
 #include "CurlFunctions.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"
@@ -9,6 +10,7 @@ BatchOperation::BatchOperation(
     RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
+    , m_account(account)
     , m_steps(new StepSequence(location, batch.pacing(), this))
     , m_request(new ReadCurl(batch, account, this))
 {
@@ -27,6 +29,8 @@ bool BatchOperation::start()
 {
     if (!m_batch.begin())
         return false;
-    m_steps->start();
+    // A send pressed the moment the program came up waits for the keyring's answer, not for
+    // requests made without the token.
+    m_account.whenReadable(m_steps, [this] { m_steps->start(); });
     return true;
 }

@@ -31,6 +31,7 @@ protected:
     BatchOperation(RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent);
 
     RequestBatch& m_batch;
+    const AccountSource& m_account;
     StepSequence* m_steps;
     ReadCurl* m_request;
     QString m_reply; // the runner's last reply

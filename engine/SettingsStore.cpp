@@ -58,6 +58,25 @@ StoreResult SettingsStore::write(const QString& key, const QString& value)
     return { WriteFailure(store->fileName(), value.toUtf8().size()) };
 }
 
+bool SettingsStore::holds(const QString& key)
+{
+    return OpenFor(key)->contains(Section + u'/' + key);
+}
+
+StoreResult SettingsStore::remove(const QString& key)
+{
+    const auto store = OpenFor(key);
+    store->remove(Section + u'/' + key);
+    if (Flush(*store))
+        return {};
+    return { WriteFailure(store->fileName(), 0) };
+}
+
+QString SettingsStore::location(const QString& key)
+{
+    return QDir::toNativeSeparators(OpenFor(key)->fileName());
+}
+
 void SettingsStore::moveNumberList()
 {
     const auto earlier = Platform::OpenSettingsStore(Platform::SettingsPart::Account);

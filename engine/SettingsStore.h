@@ -29,6 +29,12 @@ namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
 // Writes the value and flushes it to disk at once.
 StoreResult write(const QString& key, const QString& value);
+// Whether the key is there at all, even with an empty value.
+bool holds(const QString& key);
+// Takes the key out and flushes the store to disk at once.
+StoreResult remove(const QString& key);
+// Where the key is kept, as the user's system names the place.
+QString location(const QString& key);
 // A list kept where earlier versions kept it, beside the account values, moves to its own place.
 void moveNumberList();
 } // namespace SettingsStore

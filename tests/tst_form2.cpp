@@ -60,12 +60,21 @@ private:
         m_main->PushButton9->click();
         return *m_main->accountWindow();
     }
+    // Values an earlier run stored: the program starts again to find them, as a user's would.
     void storeAccount(const QString& token, const QString& from, const QString& own)
     {
         SettingsStore::write(SettingsKeys::Sid, Sid);
         SettingsStore::write(SettingsKeys::Token, token);
         SettingsStore::write(SettingsKeys::SendingNumber, from);
         SettingsStore::write(SettingsKeys::VerifiedNumber, own);
+        startProgram();
+    }
+    void startProgram()
+    {
+        m_program.reset();
+        m_program = std::make_unique<TestProgram>();
+        m_main = &m_program->window;
+        m_main->show();
     }
 
 private Q_SLOTS:
@@ -84,9 +93,7 @@ private Q_SLOTS:
         m_programFolder
             = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/program folder XXXXXX"));
         ProgramFolder::setPath(m_programFolder->path());
-        m_program = std::make_unique<TestProgram>();
-        m_main = &m_program->window;
-        m_main->show();
+        startProgram();
     }
 
     void cleanup()
