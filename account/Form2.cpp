@@ -14,9 +14,11 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -47,8 +49,11 @@ Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
             Dialogs::message(this, tr("The account settings could not be saved: ") + reason + u'.');
         },
         Qt::QueuedConnection);
+    connect(&m_values, &AccountValues::tokenPlaceChanged, this, &Form2::showTokenPlace);
+    connect(&m_values, &AccountValues::tokenArrived, this, &Form2::showArrivedToken);
     buildControls();
     Form_Load();
+    showTokenPlace();
     CentreOnScreen(this);
     Text1->setFocus();
 }
@@ -58,7 +63,6 @@ Form2::~Form2() = default;
 void Form2::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
-    setFixedSize(TwipsToPixels(8040), TwipsToPixels(7050));
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);
     setFont(font);
@@ -106,6 +110,12 @@ void Form2::buildControls()
         (*row.field)->installEventFilter(this); // select the whole text on focus
         top += 58;
     }
+    TokenPlaceLine = MakeControl<QLabel>(this, "TokenPlaceLine", QRect(8, 466, 520, 18));
+    QFont quiet(QStringLiteral("Arial"), 8, QFont::Normal);
+    TokenPlaceLine->setFont(quiet);
+    TokenPlaceLine->setForegroundRole(QPalette::PlaceholderText);
+    TokenPlaceLine->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
+    TokenPlaceLine->hide();
     PushButton6 = MakeButton(this, "PushButton6", tr("Close"), QRect(8, 424, 256, 36));
     PushButton3 = MakeButton(this, "PushButton3", tr("Test Account Settings"), QRect(272, 424, 256, 36));
 
@@ -171,6 +181,30 @@ QLineEdit* Form2::field(AccountField value) const
         return Text4;
     }
     return Text1;
+}
+
+void Form2::showTokenPlace()
+{
+    // Said only when the token is not in a keyring, quietly, below everything else: the window
+    // grows by the line rather than moving any control.
+    const bool inFile = m_values.tokenPlace() == AccountValues::TokenPlace::SettingsFile;
+    const QString where = SettingsStore::location(SettingsKeys::Token);
+    const QString line = tr("Your Auth Token is kept in a file only you can read: %1").arg(where);
+    TokenPlaceLine->setText(
+        TokenPlaceLine->fontMetrics().elidedText(line, Qt::ElideMiddle, TokenPlaceLine->width()));
+    TokenPlaceLine->setToolTip(line);
+    TokenPlaceLine->setAccessibleName(line);
+    TokenPlaceLine->setVisible(inFile);
+    setFixedSize(TwipsToPixels(8040), TwipsToPixels(7050) + (inFile ? 22 : 0));
+}
+
+void Form2::showArrivedToken()
+{
+    // The keyring answered after the window opened; what the user typed meanwhile stays.
+    if (Text2->text().isEmpty()) {
+        const QSignalBlocker alreadyStored(Text2);
+        Text2->setText(m_values.authToken());
+    }
 }
 
 void Form2::PushButton6_Click()

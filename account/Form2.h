@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class RequestBatch;
@@ -46,6 +47,8 @@ public:
     QPushButton* PushButton9;
     QPushButton* PushButton10;
     QPushButton* PushButton11;
+    // Shown only when the Auth Token is kept in the settings file: where that is.
+    QLabel* TokenPlaceLine;
 
     void PushButton1_Click();
     void PushButton2_Click();
@@ -67,6 +70,8 @@ private:
     void buildControls();
     void Form_Load();
     QLineEdit* field(AccountField field) const;
+    void showTokenPlace();
+    void showArrivedToken();
     void openTarget(const char* handler, const QString& target, bool localFile = false);
     void showTip(const char* handler, const QString& text);
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -171,7 +172,7 @@ private Q_SLOTS:
         storeAccount(QString(), QString(), QString());
         Form2& window = openAccountWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), QSize(536, 470));
+        QCOMPARE(window.width(), 536);
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
@@ -181,6 +182,24 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), window.Text1);
         QVERIFY(!m_main->isVisible());
         QCOMPARE(window.Text1->nextInFocusChain(), window.PushButton5);
+    }
+
+    void withoutAKeyringOneQuietLineSaysWhereTheTokenIsKept()
+    {
+        // These tests have no keyring: the token stays in the owner-only settings file.
+        storeAccount(Token, QString(), QString());
+        Form2& window = openAccountWindow();
+        QTRY_VERIFY(window.TokenPlaceLine->isVisible());
+        QCOMPARE(window.TokenPlaceLine->toolTip(),
+            QStringLiteral("Your Auth Token is kept in a file only you can read: ")
+                + QDir::toNativeSeparators(m_environment->settingsFile()));
+        QCOMPARE(window.TokenPlaceLine->geometry().top(), 466); // below everything, nothing moved
+        QCOMPARE(window.size(), QSize(536, 492));
+        QVERIFY(!window.TokenPlaceLine->font().bold());
+        QCOMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::SettingsFile);
+        window.Text2->setText(QStringLiteral("typed"));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("typed"));
+        QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
     }
 
     void loadRestoresAndEveryChangeIsStored()

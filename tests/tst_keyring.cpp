@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: MIT
+#include "AccountValues.h"
+#include "FakeProvider.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "MessageField.h"
+#include "NumberListModel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestAccount.h"
+#include "TestEnvironment.h"
+#include "TestProgram.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What the keyring holds for the program, asked the way any other client would ask it.
+std::optional<QString> KeyringToken()
+{
+    QProcess lookup;
+    lookup.start(QStringLiteral("secret-tool"),
+        { QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
+            QStringLiteral("Token") });
+    if (!lookup.waitForFinished(10000) || lookup.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(lookup.readAllStandardOutput());
+}
+
+bool RunQuietly(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+void ClearKeyring()
+{
+    RunQuietly(QStringLiteral("secret-tool"),
+        { QStringLiteral("clear"), QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
+            QStringLiteral("Token") });
+}
+
+// The very entry the program makes, so that it replaces it rather than standing beside it.
+void PutInKeyring(const QString& token)
+{
+    RunQuietly(QStringLiteral("secret-tool"),
+        { QStringLiteral("store"), QStringLiteral("--label=Quorvane"), QStringLiteral("xdg:schema"),
+            QStringLiteral("org.qt.keychain"), QStringLiteral("server"), QStringLiteral("Quorvane"),
+            QStringLiteral("user"), QStringLiteral("Token"), QStringLiteral("type"), QStringLiteral("plaintext") },
+        token.toUtf8());
+}
+
+// Locked, with no one to type the password: every write is refused.
+bool LockKeyring()
+{
+    return RunQuietly(QStringLiteral("dbus-send"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.secrets"),
+            QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+            QStringLiteral("array:objpath:/org/freedesktop/secrets/collection/login") });
+}
+
+// The secret as the Secret Service carries it: here the password, in a session without encryption.
+struct Secret
+{
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Secret)
+
+namespace {
+
+// Opens the keyring again with its password, as the login screen does, without replacing the
+// daemon that the program is talking to.
+bool UnlockKeyring()
+{
+    qDBusRegisterMetaType<Secret>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.secrets");
+    const QString root = QStringLiteral("/org/freedesktop/secrets");
+    QDBusMessage open = QDBusMessage::createMethodCall(
+        service, root, QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"));
+    open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage opened = bus.call(open);
+    if (opened.type() != QDBusMessage::ReplyMessage)
+        return false;
+    const Secret password { opened.arguments().at(1).value<QDBusObjectPath>(), QByteArray(),
+        qgetenv("QUORVANE_KEYRING_PASSWORD"), QStringLiteral("text/plain") };
+    QDBusMessage unlock = QDBusMessage::createMethodCall(service, root,
+        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+        QStringLiteral("UnlockWithMasterPassword"));
+    unlock << QVariant::fromValue(QDBusObjectPath(root + QStringLiteral("/collection/login")))
+           << QVariant::fromValue(password);
+    return bus.call(unlock).type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace
+
+// The Auth Token and a real keyring (a private gnome-keyring, see tests/with-keyring): kept there
+// and nowhere else, moved there from the settings file, read back at the next start, and kept
+// in the file when the keyring refuses.
+class KeyringTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeProvider> m_provider;
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TestProgram> m_program;
+
+    void startProgram()
+    {
+        m_program.reset();
+        m_program = std::make_unique<TestProgram>();
+        m_program->window.show();
+    }
+    Form2& openAccountWindow()
+    {
+        m_program->window.PushButton9->click();
+        return *m_program->window.accountWindow();
+    }
+    QByteArray settingsFileBytes() const
+    {
+        QFile file(m_environment->settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString sendOne()
+    {
+        m_program->window.items().Add(QStringLiteral("+15550100101"));
+        m_program->window.Text5->setPlainText(QStringLiteral("Hello"));
+        m_program->window.PushButton17->click();
+        [&] { QVERIFY(m_program->awaitBatchEnd()); }();
+        return m_dialogs->messages().value(0);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("QUORVANE_KEYRING_PASSWORD"), "run through tests/with-keyring");
+        m_provider = std::make_unique<FakeProvider>();
+        m_provider->setAccount(TestSid, TestToken);
+    }
+
+    void init()
+    {
+        ClearKeyring();
+        m_environment = std::make_unique<TestEnvironment>();
+        m_provider->useAsApiBase();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        StoreTestAccount();
+        SettingsStore::remove(SettingsKeys::Token);
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_dialogs.reset();
+        m_environment.reset();
+    }
+
+    void aTypedTokenIsKeptInTheKeyringOnlyAndReadBackAtTheNextStart()
+    {
+        startProgram();
+        QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
+        Form2& window = openAccountWindow();
+        QVERIFY(!window.TokenPlaceLine->isVisible());
+        QCOMPARE(window.size(), QSize(536, 470));
+        window.Text2->setFocus();
+        QTest::keyClicks(window.Text2, TestToken);
+        QTRY_COMPARE(KeyringToken(), std::optional<QString>(TestToken));
+        QVERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QVERIFY(!settingsFileBytes().contains(TestToken.left(8).toUtf8())); // not even a keystroke of it
+
+        startProgram();
+        QVERIFY(!m_program->values.tokenReadable()); // the keyring has not answered yet
+        Form2& again = openAccountWindow();
+        QTRY_COMPARE(again.Text2->text(), TestToken);
+        QCOMPARE(KeyringToken(), std::optional<QString>(TestToken)); // showing it wrote nothing back
+        again.close();
+        QCOMPARE(sendOne(), QStringLiteral("Done.\r"));
+    }
+
+    void aSendPressedBeforeTheKeyringAnswersWaitsForTheToken()
+    {
+        PutInKeyring(TestToken);
+        startProgram();
+        QVERIFY(!m_program->values.tokenReadable());
+        QCOMPARE(sendOne(), QStringLiteral("Done.\r")); // a request without the token would fail
+    }
+
+    void aTokenInTheSettingsFileMovesToTheKeyring_data()
+    {
+        QTest::addColumn<QString>("alreadyInKeyring");
+        QTest::newRow("keyring empty") << QString();
+        QTest::newRow("keyring holds an older token") << QStringLiteral("older-token");
+    }
+    void aTokenInTheSettingsFileMovesToTheKeyring()
+    {
+        QFETCH(QString, alreadyInKeyring);
+        if (!alreadyInKeyring.isEmpty())
+            PutInKeyring(alreadyInKeyring);
+        SettingsStore::write(SettingsKeys::Token, TestToken);
+        startProgram();
+        QVERIFY(m_program->values.tokenReadable()); // at once, from the file
+        QCOMPARE(m_program->values.authToken(), TestToken);
+        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QCOMPARE(KeyringToken(), std::optional<QString>(TestToken));
+        QVERIFY(!settingsFileBytes().contains(TestToken.toUtf8()));
+        QCOMPARE(SettingsStore::read(SettingsKeys::Sid), TestSid); // the other values stay
+        startProgram();
+        QCOMPARE(sendOne(), QStringLiteral("Done.\r"));
+    }
+
+    void aTokenTypedAsTheProgramEndsIsNotLost()
+    {
+        startProgram();
+        QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
+        Form2& window = openAccountWindow();
+        window.Text2->setText(TestToken);
+        m_program.reset(); // before the keyring could answer: the file keeps it for the next start
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
+        startProgram();
+        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QCOMPARE(KeyringToken(), std::optional<QString>(TestToken));
+    }
+
+    void aLockedKeyringLeavesTheTokenInTheFileAndSaysSo()
+    {
+        startProgram();
+        QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
+        QVERIFY(LockKeyring());
+        Form2& window = openAccountWindow();
+        window.Text2->setText(TestToken);
+        QTRY_VERIFY(window.TokenPlaceLine->isVisible());
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
+        QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
+        window.Text2->setText(TestToken + u'x'); // from now on straight into the file
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken + u'x');
+        QVERIFY(UnlockKeyring());
+        startProgram(); // the keyring open again: the next start moves it
+        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QCOMPARE(KeyringToken(), std::optional<QString>(TestToken + u'x'));
+    }
+};
+
+QTEST_MAIN(KeyringTest)
+#include "tst_keyring.moc"
