@@ -24,7 +24,7 @@ AccountTest::AccountTest(
     steps.step(100, [this] {
         if (ClassifySender(TrimSpaces(m_values.sendingNumber())) == SenderKind::Invalid) {
             m_steps->skipToEnd();
-            Dialogs::message(boxParent(), InvalidSender);
+            Dialogs::message(boxParent(), TranslatedReason(InvalidSender));
             return;
         }
         if (m_pointer)
@@ -36,21 +36,21 @@ AccountTest::AccountTest(
         m_refused = ContainsLetter(verified);
         if (m_refused)
             m_steps->resume();
-        else
+        else // the message itself is sent as it is, in every language
             m_request->start(NormalizeNumber(TrimSpaces(verified)), QStringLiteral("Test Account Settings"));
     });
     steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
-    steps.step(108, [this] { m_reason = m_refused ? LettersNotSent : Undelivered(m_reply); });
+    steps.step(108, [this] { m_reason = m_refused ? TranslatedReason(LettersNotSent) : Undelivered(m_reply); });
     steps.step(112, [this] {
         if (!m_reason.isEmpty())
             Dialogs::message(boxParent(),
-                QStringLiteral("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are incorrect. "
-                               "Please check your settings.\r\n")
-                    + ReportPart(m_reason));
+                tr("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are incorrect. Please check "
+                   "your settings.\r\n%1")
+                    .arg(ReportPart(m_reason)));
     });
     steps.step(114, [this] {
         if (m_reason.isEmpty())
-            Dialogs::message(boxParent(), QStringLiteral("Test successful."));
+            Dialogs::message(boxParent(), tr("Test successful."));
     });
     steps.step(116, [this] {
         if (m_pointer)

@@ -56,22 +56,22 @@ void Form2::PushButton2_Click()
 
 void Form2::PushButton5_Click()
 {
-    showTip("PushButton5_Click", QStringLiteral("Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here."));
+    showTip("PushButton5_Click", tr("Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here."));
 }
 
 void Form2::PushButton7_Click()
 {
-    showTip("PushButton7_Click", QStringLiteral("Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here."));
+    showTip("PushButton7_Click", tr("Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here."));
 }
 
 void Form2::PushButton8_Click()
 {
     showTip("PushButton8_Click",
-        QStringLiteral("Enter your Twilio number such as '+15550100123' here with Live Credentials.\r\n\r\n"
-                       "Use +15005550006 with Test Credentials."));
+        tr("Enter your Twilio number such as '+15550100123' here with Live Credentials.\r\n\r\n"
+           "Use +15005550006 with Test Credentials."));
 }
 
 void Form2::PushButton10_Click()
 {
-    showTip("PushButton10_Click", QStringLiteral("Email ") + QStringLiteral(QUORVANE_SUPPORT_EMAIL));
+    showTip("PushButton10_Click", tr("Email %1").arg(QStringLiteral(QUORVANE_SUPPORT_EMAIL)));
 }

@@ -3,6 +3,7 @@
 
 #include "DeliveryCheck.h"
 #include "Dialogs.h"
+#include "Main.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -17,8 +18,12 @@
 
 namespace {
 enum Column { Number, Status, ErrorCode, ErrorMessage };
-const QStringList Headers { QStringLiteral("Number"), QStringLiteral("Status"), QStringLiteral("Error Code"),
-    QStringLiteral("Message") };
+
+QStringList Headers()
+{
+    return { DeliveryWindow::tr("Number"), DeliveryWindow::tr("Status"), DeliveryWindow::tr("Error Code"),
+        DeliveryWindow::tr("Message") };
+}
 } // namespace
 
 DeliveryWindow::DeliveryWindow(
@@ -29,16 +34,16 @@ DeliveryWindow::DeliveryWindow(
     , m_accepted(accepted)
     , m_table(new QTreeWidget(this))
     , m_summary(new QLabel(this))
-    , m_checkAgain(new QPushButton(QStringLiteral("Check Again"), this))
-    , m_copy(new QPushButton(QStringLiteral("Copy"), this))
+    , m_checkAgain(new QPushButton(tr("Check Again"), this))
+    , m_copy(new QPushButton(tr("Copy"), this))
     , m_stages(accepted.size())
 {
     setObjectName(QStringLiteral("DeliveryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Delivery"));
+    setWindowTitle(tr("Delivery"));
     setWindowIcon(ProgramIcon());
     resize(640, 420);
-    m_table->setHeaderLabels(Headers);
+    m_table->setHeaderLabels(Headers());
     m_table->setRootIsDecorated(false);
     m_table->setUniformRowHeights(true);
     for (const auto& [number, sid] : m_accepted)
@@ -70,7 +75,7 @@ void DeliveryWindow::checkAgain()
     connect(check, &DeliveryCheck::finished, check, &QObject::deleteLater);
     connect(check, &DeliveryCheck::liveCredentialsNeeded, this, [this] {
         if (!std::exchange(m_toldLiveCredentials, true))
-            Dialogs::message(this, QStringLiteral("Delivery can only be checked with live credentials."));
+            Dialogs::message(this, tr("Delivery can only be checked with live credentials."));
     });
     if (!check->start()) { // a send or an account test runs: its requests come first
         delete check;
@@ -97,16 +102,16 @@ void DeliveryWindow::showState(int row, const MessageState& state)
 
 void DeliveryWindow::summarise()
 {
-    const QLocale english(QLocale::English);
-    m_summary->setText(QStringLiteral("Delivered: %1, on the way: %2, not delivered: %3")
-                           .arg(english.toString(m_counts[int(MessageState::Stage::Delivered)]),
-                               english.toString(m_counts[int(MessageState::Stage::OnTheWay)]),
-                               english.toString(m_counts[int(MessageState::Stage::NotDelivered)])));
+    const QLocale locale = TextLocale();
+    m_summary->setText(tr("Delivered: %1, on the way: %2, not delivered: %3")
+                           .arg(locale.toString(m_counts[int(MessageState::Stage::Delivered)]),
+                               locale.toString(m_counts[int(MessageState::Stage::OnTheWay)]),
+                               locale.toString(m_counts[int(MessageState::Stage::NotDelivered)])));
 }
 
 void DeliveryWindow::copy()
 {
-    QStringList lines { Headers.join(u'\t') };
+    QStringList lines { Headers().join(u'\t') };
     for (int row = 0; row < m_table->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = m_table->topLevelItem(row);
         QStringList cells;

@@ -69,20 +69,20 @@ void Form1::buildControls()
     setPalette(white);
     setAutoFillBackground(true);
 
-    PushButton9 = MakeButton(this, "PushButton9", QStringLiteral("Getting Started / Enter Your Twilio API Information"),
-        Twips(120, 120, 7800, 405));
+    PushButton9 = MakeButton(
+        this, "PushButton9", tr("Getting Started / Enter Your Twilio API Information"), Twips(120, 120, 7800, 405));
     m_numbers = new NumberPanel(*m_busy, *m_pointer, this);
     Frame2 = MakeControl<QGroupBox>(this, "Frame2", Twips(120, 4305, 7800, 3310));
-    Frame2->setTitle(QStringLiteral("Message"));
+    Frame2->setTitle(tr("Message"));
     Text5 = MakeControl<MessageField>(Frame2, "Text5", Twips(240, 300, 7320, 2550));
     lblLabels5 = MakeControl<QLabel>(Frame2, "lblLabels5", Twips(240, 2940, 1695, 225));
-    lblLabels5->setText(QStringLiteral("960 Characters Left"));
-    Text5->setAccessibleName(QStringLiteral("Message"));
-    Text5->setAccessibleDescription(QStringLiteral("The text sent to every number, at most 960 characters."));
+    lblLabels5->setText(tr("%n Characters Left", nullptr, MessageField::MaxLength));
+    Text5->setAccessibleName(tr("Message"));
+    Text5->setAccessibleDescription(tr("The text sent to every number, at most 960 characters."));
     // From the counter's end to the field's: room for the cost of the largest send.
     lblSegments = MakeControl<QLabel>(Frame2, "lblSegments", Twips(2040, 2940, 5520, 225));
     lblSegments->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PushButton17 = MakeButton(this, "PushButton17", QStringLiteral("Send Message"), Twips(120, 7740, 7800, 405));
+    PushButton17 = MakeButton(this, "PushButton17", tr("Send Message"), Twips(120, 7740, 7800, 405));
     ProgressBar1 = MakeControl<CaptionProgressBar>(this, "ProgressBar1", Twips(120, 8260, 7800, 405));
 
     const NumberPanel& numbers = *m_numbers;

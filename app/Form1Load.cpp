@@ -87,8 +87,7 @@ bool Form1::Form_QueryUnload()
     // A list that cannot be kept is not given up without asking.
     DialogAnswer answer = DialogAnswer::No;
     trap.step(102, [&] {
-        answer = Dialogs::message(this,
-            QStringLiteral("The number list could not be saved: ") + failure + QStringLiteral(". Close anyway?"),
+        answer = Dialogs::message(this, tr("The number list could not be saved: %1. Close anyway?").arg(failure),
             MessageButtons::YesNoDefaultNo);
     });
     return answer == DialogAnswer::Yes;

@@ -76,10 +76,9 @@ void Form1::PushButton17_Click()
     const std::optional<SendJournal::Unfinished> unfinished = m_journal->unfinished();
     if (!m_batch.running() && unfinished && unfinished->message == Text5->message()) {
         const DialogAnswer answer = Dialogs::message(this,
-            QStringLiteral("The last send of this message stopped after %1 of %2 numbers. Send it only to the "
-                           "numbers it has not reached?")
-                .arg(unfinished->reached)
-                .arg(unfinished->total),
+            tr("The last send of this message stopped after %1 of %2 numbers. Send it only to the numbers it has not "
+               "reached?")
+                .arg(QString::number(unfinished->reached), QString::number(unfinished->total)),
             MessageButtons::YesNoCancel);
         if (answer == DialogAnswer::Cancel)
             return;
@@ -99,7 +98,7 @@ void Form1::PushButton17_Click()
 void Form1::Text5_Change()
 {
     const QString message = Text5->message();
-    lblLabels5->setText(QString::number(MessageField::MaxLength - message.size()) + QStringLiteral(" Characters Left"));
+    lblLabels5->setText(tr("%n Characters Left", nullptr, int(MessageField::MaxLength - message.size())));
     showSendCost();
 }
 

@@ -20,6 +20,10 @@ else()
 endif()
 
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_DIR})
+# Where the installed translations are, seen from the program's folder: found under any prefix
+# (C:\Quorvane on Windows), not only in the system's data folders.
+file(RELATIVE_PATH program_to_translations /${QUORVANE_PROGRAM_DIR} /${CMAKE_INSTALL_DATADIR}/quorvane/translations)
+target_compile_definitions(quorvane_gui PRIVATE QUORVANE_INSTALLED_TRANSLATIONS="${program_to_translations}")
 install(FILES resources/HAND-M.CUR DESTINATION ${QUORVANE_PROGRAM_DIR})
 
 if(NOT WIN32)

@@ -11,9 +11,10 @@ class AccountSource;
 
 // The reply of a request that may have reached the provider but brought no usable reply back
 // (the connection dropped after sending, the reply was cut or could not be kept, the time ran
-// out after sending): it is not sent again, and this is the reason the report gives.
+// out after sending): it is not sent again, and this is the reason the report gives, in the
+// user's language (TranslatedReason); the runner's reply carries it in English.
 inline const QString NoReplyMayHaveBeenSent
-    = QStringLiteral("No reply from the provider: the message may have been sent.");
+    = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "No reply from the provider: the message may have been sent."));
 
 // No reply of the provider's is longer; a longer one is not read.
 constexpr qint64 MaxReplyBytes = 1 << 20;

@@ -59,6 +59,12 @@ QString TrimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+QLocale TextLocale()
+{
+    //: This translation's language as a locale name (de, es): numbers in the texts are written as it writes them.
+    return QLocale(QCoreApplication::translate("Main", "en"));
+}
+
 QString ReportPart(const QString& text)
 {
     constexpr qsizetype Shown = 500;

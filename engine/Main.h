@@ -4,12 +4,17 @@
 // General helpers of the engine: files, texts, the random pause and the program's folder.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 // Leading and trailing space characters removed; other white space stays, as the stored
 // values and list entries are compared and sent exactly.
 QString TrimSpaces(const QString& text);
+
+// How numbers are written in the program's texts: as the language of the translation in use
+// writes them ("1.200" in German), English ("1,200") when there is none.
+QLocale TextLocale();
 
 // A text as one line of a report shows it: at most 500 characters, then "…".
 QString ReportPart(const QString& text);

@@ -5,6 +5,7 @@
 #include "ErrorTrap.h"
 #include "Main.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <optional>
@@ -111,10 +112,15 @@ QString SenderField(const QString& sendingNumber)
     return QStringLiteral("From=") + NormalizeNumber(trimmed);
 }
 
+QString TranslatedReason(const QString& reason)
+{
+    return QCoreApplication::translate("Reasons", reason.toUtf8().constData());
+}
+
 QString Undelivered(const QString& reply)
 {
     if (reply == NoReplyMayHaveBeenSent)
-        return reply;
+        return TranslatedReason(reply);
     ErrorTrap trap(QStringLiteral("PhoneText.Undelivered"));
     QString result;
     bool messageResource = false;
@@ -123,7 +129,7 @@ QString Undelivered(const QString& reply)
     if (!messageResource) {
         trap.step(104, [&] {
             if (const auto code = CutValue(reply, QStringLiteral("code"), Comma))
-                result += QStringLiteral("Error ") + *code;
+                result += QCoreApplication::translate("Reasons", "Error %1").arg(*code);
         });
         trap.step(116, [&] {
             if (const auto message = CutValue(reply, QStringLiteral("message"), QuoteComma))
@@ -134,7 +140,7 @@ QString Undelivered(const QString& reply)
                 result += u' ' + *detail;
         });
         if (result.isEmpty())
-            result = QStringLiteral("Unknown error.");
+            result = QCoreApplication::translate("Reasons", "Unknown error.");
         return result;
     }
 
@@ -148,7 +154,7 @@ QString Undelivered(const QString& reply)
     trap.step(156, [&] {
         const auto errorCode = CutValue(reply, QStringLiteral("error_code"), CommaOrBrace);
         if (!IsIgnored(errorCode))
-            result += QStringLiteral("Error ") + *errorCode;
+            result += QCoreApplication::translate("Reasons", "Error %1").arg(*errorCode);
     });
     trap.step(170, [&] {
         const auto errorMessage = CutValue(reply, QStringLiteral("error_message"), CommaOrBrace);

@@ -13,16 +13,17 @@ QString NormalizeNumber(const QString& number);
 // A number with a letter in it ("ext. 89") is no number to send to: its digits would make
 // another one.
 bool ContainsLetter(const QString& number);
-inline const QString LettersNotSent = QStringLiteral("Not sent: a phone number cannot contain letters.");
+inline const QString LettersNotSent
+    = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "Not sent: a phone number cannot contain letters."));
 
 // What the sending-number field holds: a phone number as always, a messaging service
 // ("MG" and 32 hexadecimal digits), a sender name (1 to 11 letters, digits, spaces or - + _ &,
 // at least one letter), or something with letters that is neither.
 enum class SenderKind { PhoneNumber, MessagingService, SenderName, Invalid };
 SenderKind ClassifySender(const QString& trimmed);
-inline const QString InvalidSender = QStringLiteral(
+inline const QString InvalidSender = QStringLiteral(QT_TRANSLATE_NOOP("Reasons",
     "The sending number is neither a phone number, a sender name (1 to 11 letters, digits or spaces, at least one "
-    "of them a letter) nor a messaging service (MG and 32 hexadecimal digits), so nothing was sent.");
+    "of them a letter) nor a messaging service (MG and 32 hexadecimal digits), so nothing was sent."));
 // The form field and value a request sends its sender as.
 QString SenderField(const QString& sendingNumber);
 
@@ -33,8 +34,14 @@ QString ReplyValue(const QString& reply, const QString& key);
 
 // The provider's verdict on a flattened reply: "" when the message was accepted, otherwise a
 // one-line reason ("Error <code>: <message> <detail>", "Unknown error.", or the runner's
-// NoReplyMayHaveBeenSent as it stands).
+// NoReplyMayHaveBeenSent), in the user's language where the program writes it: the provider's
+// own words stay as they came.
 QString Undelivered(const QString& reply);
+
+// One of the program's own reasons (LettersNotSent, InvalidSender, NoReplyMayHaveBeenSent) as
+// the user reads it: in the language of the translation in use. The constants themselves stay
+// English, as the runner's reply and the tests carry them.
+QString TranslatedReason(const QString& reason);
 
 // The number without the country code where it begins with it, otherwise unchanged.
 QString RemoveCountryCode(const QString& number, const QString& code);

@@ -40,6 +40,11 @@ RequestBatch::RequestBatch(QObject* parent)
 
 RequestBatch::~RequestBatch() = default;
 
+QString RequestBatch::idleCaption()
+{
+    return tr("Progress Bar");
+}
+
 bool RequestBatch::begin()
 {
     if (m_running || m_ending)

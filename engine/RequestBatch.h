@@ -47,6 +47,8 @@ public:
 
     // The progress caption of the current wait ("Please wait.. N", "Progress Bar").
     void showCaption(const QString& caption) { Q_EMIT captionChanged(caption); }
+    // The caption of a progress bar with nothing under way, "Progress Bar" in the user's language.
+    static QString idleCaption();
 
     Pacing& pacing() { return m_pacing; }
 

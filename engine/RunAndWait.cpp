@@ -64,14 +64,14 @@ void RunAndWait::start(
 
 void RunAndWait::showPoll()
 {
-    m_batch.showCaption(QStringLiteral("Please wait.. ") + QString::number(++m_polls));
+    m_batch.showCaption(tr("Please wait.. %1").arg(++m_polls));
 }
 
 void RunAndWait::ended()
 {
     m_poll.stop();
     m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
-    m_batch.showCaption(QStringLiteral("Progress Bar"));
+    m_batch.showCaption(RequestBatch::idleCaption());
     Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
 }
 

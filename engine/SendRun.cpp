@@ -19,13 +19,13 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.step(146, [this] {
         if (m_emptyList) {
             m_steps->skipToEnd(); // nothing else happens
-            m_window.showMessage(QStringLiteral("No phone numbers."));
+            m_window.showMessage(tr("No phone numbers."));
         }
     });
     steps.step(100, [this] {
         if (ClassifySender(TrimSpaces(m_account.sendingNumber())) == SenderKind::Invalid) {
             m_steps->skipToEnd(); // not one number gets a message from a sender the provider would refuse
-            m_window.showMessage(InvalidSender);
+            m_window.showMessage(TranslatedReason(InvalidSender));
         }
     });
     steps.step(102, [this] { m_failures.clear(); });
@@ -60,7 +60,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         else
             m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
     });
-    steps.step(112, [this] { m_window.setProgressCaption(QStringLiteral("Processing: ") + FileNamePart(m_entry)); });
+    steps.step(112, [this] { m_window.setProgressCaption(tr("Processing: %1").arg(FileNamePart(m_entry))); });
     steps.yieldStep(114);
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
@@ -74,7 +74,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             m_journal->sending(m_entry);
         m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
     });
-    steps.step(120, [this] { m_reason = m_refused ? LettersNotSent : Undelivered(m_reply); });
+    steps.step(120, [this] { m_reason = m_refused ? TranslatedReason(LettersNotSent) : Undelivered(m_reply); });
     steps.step(124, [this] {
         if (!m_reason.isEmpty())
             m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
@@ -84,7 +84,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             return;
         if (m_reason.isEmpty())
             m_journal->record(m_entry, SendJournal::Outcome::Accepted, MessageSid(m_reply));
-        else if (m_reason == NoReplyMayHaveBeenSent)
+        else if (!m_refused && m_reply == NoReplyMayHaveBeenSent) // the reason is in the user's language
             m_journal->record(m_entry, SendJournal::Outcome::MayHaveBeenSent, m_reason);
         else
             m_journal->record(m_entry, SendJournal::Outcome::Failed, m_reason);
@@ -102,12 +102,12 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     });
     steps.step(134, [this] { m_window.setBusy(false); });
     steps.step(136, [this] { m_window.setProgressValue(0); });
-    steps.step(138, [this] { m_window.setProgressCaption(QStringLiteral("Progress Bar")); });
+    steps.step(138, [this] { m_window.setProgressCaption(RequestBatch::idleCaption()); });
     steps.step(140, [this] {
         if (!TrimSpaces(m_failures).isEmpty())
-            m_failures = QStringLiteral("\r\nMessage was not sent to the following:") + m_failures;
+            m_failures = QStringLiteral("\r\n") + tr("Message was not sent to the following:") + m_failures;
     });
-    steps.step(144, [this] { m_window.showReport(QStringLiteral("Done.\r") + m_failures); });
+    steps.step(144, [this] { m_window.showReport(tr("Done.") + u'\r' + m_failures); });
 }
 
 void SendRun::keepJournal(SendJournal& journal, bool resume)

@@ -3,6 +3,7 @@
 
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QSettings>
@@ -23,7 +24,8 @@ QString WriteFailure(const QString& location, qsizetype bytes)
     QSaveFile trial(location);
     if (trial.open(QIODevice::WriteOnly) && trial.write(QByteArray(bytes, ' ')) == bytes && trial.flush()) {
         trial.cancelWriting();
-        return QStringLiteral("The settings store refused the change: ") + QDir::toNativeSeparators(location);
+        return QCoreApplication::translate("SettingsStore", "The settings store refused the change: %1")
+            .arg(QDir::toNativeSeparators(location));
     }
     const QString reason = trial.errorString();
     trial.cancelWriting();

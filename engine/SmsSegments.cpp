@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "SmsSegments.h"
 
+#include "Main.h"
+
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 
@@ -72,14 +75,17 @@ SegmentEstimate EstimateSegments(const QString& message)
 
 QString SegmentLabel(const SegmentEstimate& estimate)
 {
-    return QString::number(estimate.segments)
-        + (estimate.segments == 1 ? QStringLiteral(" segment (") : QStringLiteral(" segments ("))
-        + (estimate.unicode ? QStringLiteral("Unicode") : QStringLiteral("GSM-7")) + u')';
+    const QString encoding = estimate.unicode ? QStringLiteral("Unicode") : QStringLiteral("GSM-7");
+    if (estimate.segments == 1)
+        return QCoreApplication::translate("SmsSegments", "1 segment (%1)").arg(encoding);
+    //: %1: how many segments (never 1), %2: GSM-7 or Unicode
+    return QCoreApplication::translate("SmsSegments", "%1 segments (%2)")
+        .arg(QString::number(estimate.segments), encoding);
 }
 
 QString SendCostLabel(const SegmentEstimate& estimate, int numbers)
 {
-    const QLocale english(QLocale::English);
-    return SegmentLabel(estimate) + QStringLiteral(" \u00D7 ") + english.toString(numbers) + QStringLiteral(" = ")
-        + english.toString(qint64(estimate.segments) * numbers);
+    const QLocale locale = TextLocale();
+    return SegmentLabel(estimate) + QStringLiteral(" \u00D7 ") + locale.toString(numbers) + QStringLiteral(" = ")
+        + locale.toString(qint64(estimate.segments) * numbers);
 }

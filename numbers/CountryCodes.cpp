@@ -17,13 +17,11 @@ void NumberPanel::ChangeEveryNumber(
 {
     ErrorTrap trap(QStringLiteral("Form1.") + QString::fromLatin1(handler));
     QString code;
-    trap.step(100, [&] { code = Dialogs::input(this, QStringLiteral("Enter Country Code (for example 1, +1): ")); });
+    trap.step(100, [&] { code = Dialogs::input(this, tr("Enter Country Code (for example 1, +1): ")); });
     if (code.isEmpty())
         return;
     if (!IsValidCountryCode(code)) {
-        trap.step(110, [this] {
-            Dialogs::message(this, QStringLiteral("Country Code must be numeric with optional leading +."));
-        });
+        trap.step(110, [this] { Dialogs::message(this, tr("Country Code must be numeric with optional leading +.")); });
         return;
     }
     if (m_items->Count() == 0)
@@ -35,7 +33,7 @@ void NumberPanel::ChangeEveryNumber(
             changed.append(change(m_items->Text(position), code));
         m_items->SetAllTexts(changed);
     });
-    trap.step(118, [this] { Dialogs::message(this, QStringLiteral("Done.")); });
+    trap.step(118, [this] { Dialogs::message(this, tr("Done.")); });
 }
 
 void NumberPanel::PushButton2_Click()
@@ -54,8 +52,8 @@ void NumberPanel::PushButton5_Click()
     DialogAnswer answer = DialogAnswer::No;
     trap.step(100, [&] {
         answer = Dialogs::message(this,
-            QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the number.\r\n\r\n"
-                           "Would you like to see numbers for other country codes?"),
+            tr("If you are sending a text message to US or Canada, put a +1 in front of the number.\r\n\r\n"
+               "Would you like to see numbers for other country codes?"),
             MessageButtons::YesNo);
     });
     if (answer != DialogAnswer::Yes)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ListFile.h"
 
+#include "Main.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -118,16 +121,23 @@ bool IsValidCountryCode(const QString& code)
 QString NotAddedReport(int tooLong, int beyondLimit)
 {
     QStringList lines;
-    const QLocale english(QLocale::English);
-    if (tooLong > 0)
-        lines.append(
-            QStringLiteral("Not added: %1 longer than %2 characters, which no phone number is.")
-                .arg(tooLong == 1 ? QStringLiteral("1 entry") : english.toString(tooLong) + QStringLiteral(" entries"),
-                    english.toString(MaxEntryLength)));
-    if (beyondLimit > 0)
-        lines.append(QStringLiteral("Not added: %1 beyond the list's limit of %2 numbers.")
-                         .arg(beyondLimit == 1 ? QStringLiteral("1 number")
-                                               : english.toString(beyondLimit) + QStringLiteral(" numbers"),
-                             english.toString(MaxListSize)));
+    const QLocale locale = TextLocale();
+    if (tooLong > 0) {
+        const QString entries = tooLong == 1
+            ? QCoreApplication::translate("ListFile", "1 entry")
+            : QCoreApplication::translate("ListFile", "%1 entries").arg(locale.toString(tooLong));
+        //: %1: "1 entry" or "<n> entries", %2: the most characters a number may have
+        lines.append(QCoreApplication::translate(
+            "ListFile", "Not added: %1 longer than %2 characters, which no phone number is.")
+                         .arg(entries, locale.toString(MaxEntryLength)));
+    }
+    if (beyondLimit > 0) {
+        const QString numbers = beyondLimit == 1
+            ? QCoreApplication::translate("ListFile", "1 number")
+            : QCoreApplication::translate("ListFile", "%1 numbers").arg(locale.toString(beyondLimit));
+        //: %1: "1 number" or "<n> numbers", %2: how many numbers the list may hold
+        lines.append(QCoreApplication::translate("ListFile", "Not added: %1 beyond the list's limit of %2 numbers.")
+                         .arg(numbers, locale.toString(MaxListSize)));
+    }
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -66,7 +66,7 @@ void ListImport::LoadListFile(const QString& path)
     m_reader = ListFileReader();
     m_file.close();
     if (!FileExists(path)) {
-        Dialogs::message(m_parent, QStringLiteral("File not found"));
+        Dialogs::message(m_parent, tr("File not found"));
         return;
     }
     m_file.setFileName(path);

@@ -20,8 +20,7 @@ void NumberPanel::PushButton6_Click()
 {
     ErrorTrap trap(QStringLiteral("Form1.PushButton6_Click"));
     QString answer;
-    trap.step(
-        100, [&] { answer = Dialogs::input(this, QStringLiteral("Enter phone number or numbers (use commas): ")); });
+    trap.step(100, [&] { answer = Dialogs::input(this, tr("Enter phone number or numbers (use commas): ")); });
     if (answer.isEmpty())
         return;
     int tooLong = 0;
@@ -84,8 +83,8 @@ void NumberPanel::PushButton3_Click()
     QStringList chosen;
     trap.step(100, [&] {
         FileRequest request;
-        request.title = QStringLiteral("Load List(s) - Hold Ctrl to select multiple list files");
-        request.filters = QStringList { QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)") };
+        request.title = tr("Load List(s) - Hold Ctrl to select multiple list files");
+        request.filters = QStringList { tr("Text Files (*.txt)"), tr("All Files (*.*)") };
         request.multipleSelection = true;
         chosen = Dialogs::openFiles(this, request);
     });

@@ -21,7 +21,7 @@ QVariant NumberListModel::data(const QModelIndex& index, int role) const
 QVariant NumberListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return QStringLiteral("Phone Numbers With Country Codes");
+        return tr("Phone Numbers With Country Codes");
     return QVariant();
 }
 

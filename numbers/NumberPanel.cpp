@@ -56,19 +56,14 @@ NumberPanel::~NumberPanel()
 void NumberPanel::buildControls(PointerFeedback& pointer)
 {
     ListView1 = MakeControl<QTreeView>(this, "ListView1", OnPanel(120, 630, 7800, 1590));
-    PushButton6
-        = MakeButton(this, "PushButton6", QStringLiteral("Add Phone Number or Numbers"), OnPanel(120, 2310, 3840, 405));
-    PushButton3 = MakeButton(
-        this, "PushButton3", QStringLiteral("Load Numbers From Text File"), OnPanel(4080, 2310, 3840, 405));
-    PushButton2 = MakeButton(
-        this, "PushButton2", QStringLiteral("Add Country Code To All Numbers"), OnPanel(120, 2820, 3840, 405));
-    PushButton4 = MakeButton(
-        this, "PushButton4", QStringLiteral("Subtract Country Code From All"), OnPanel(4080, 2820, 3840, 405));
-    PushButton1 = MakeButton(this, "PushButton1", QStringLiteral("Clear List"), OnPanel(120, 3330, 3840, 405));
-    PushButton8 = MakeButton(
-        this, "PushButton8", QStringLiteral("Load Sample/Example Numbers"), OnPanel(4080, 3330, 3840, 405));
-    PushButton5 = MakeButton(
-        this, "PushButton5", QStringLiteral("What Country Calling Code Do I Use?"), OnPanel(120, 3840, 7800, 405));
+    PushButton6 = MakeButton(this, "PushButton6", tr("Add Phone Number or Numbers"), OnPanel(120, 2310, 3840, 405));
+    PushButton3 = MakeButton(this, "PushButton3", tr("Load Numbers From Text File"), OnPanel(4080, 2310, 3840, 405));
+    PushButton2 = MakeButton(this, "PushButton2", tr("Add Country Code To All Numbers"), OnPanel(120, 2820, 3840, 405));
+    PushButton4 = MakeButton(this, "PushButton4", tr("Subtract Country Code From All"), OnPanel(4080, 2820, 3840, 405));
+    PushButton1 = MakeButton(this, "PushButton1", tr("Clear List"), OnPanel(120, 3330, 3840, 405));
+    PushButton8 = MakeButton(this, "PushButton8", tr("Load Sample/Example Numbers"), OnPanel(4080, 3330, 3840, 405));
+    PushButton5
+        = MakeButton(this, "PushButton5", tr("What Country Calling Code Do I Use?"), OnPanel(120, 3840, 7800, 405));
 
     ListView1->setModel(m_model);
     ListView1->setRootIsDecorated(false);
@@ -77,11 +72,10 @@ void NumberPanel::buildControls(PointerFeedback& pointer)
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setToolTip(
-        QStringLiteral("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
+        tr("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
     ListView1->header()->setStretchLastSection(false);
-    ListView1->setAccessibleName(QStringLiteral("Phone Numbers With Country Codes"));
-    ListView1->setAccessibleDescription(
-        QStringLiteral("The numbers the message is sent to. Delete or double-click removes one."));
+    ListView1->setAccessibleName(tr("Phone Numbers With Country Codes"));
+    ListView1->setAccessibleDescription(tr("The numbers the message is sent to. Delete or double-click removes one."));
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
 
@@ -133,7 +127,7 @@ void NumberPanel::noteSaved(const StoreResult& result)
     const bool newlyFailing = !result && m_saveFailure.isEmpty();
     m_saveFailure = result.failure;
     if (newlyFailing) // once, until a save works again: not at every change of the list
-        Dialogs::message(this, QStringLiteral("The number list could not be saved: ") + result.failure + u'.');
+        Dialogs::message(this, tr("The number list could not be saved: %1.").arg(result.failure));
 }
 
 QString NumberPanel::SaveNumberList()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CaptionProgressBar.h"
 
+#include "RequestBatch.h"
+
 CaptionProgressBar::CaptionProgressBar(QWidget* parent)
     : QProgressBar(parent)
 {
@@ -8,7 +10,7 @@ CaptionProgressBar::CaptionProgressBar(QWidget* parent)
     setValue(0);
     setTextVisible(true);
     setAlignment(Qt::AlignCenter);
-    setCaption(QStringLiteral("Progress Bar"));
+    setCaption(RequestBatch::idleCaption());
 }
 
 void CaptionProgressBar::setCaption(const QString& caption)

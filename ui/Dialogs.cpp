@@ -36,7 +36,8 @@ public:
             box.setDefaultButton(QMessageBox::Yes);
             break;
         case MessageButtons::OkCheckDelivery:
-            checkDelivery = box.addButton(QStringLiteral("Check Delivery"), QMessageBox::ActionRole);
+            checkDelivery
+                = box.addButton(QCoreApplication::translate("Dialogs", "Check Delivery"), QMessageBox::ActionRole);
             box.setDefaultButton(box.addButton(QMessageBox::Ok));
             break;
         case MessageButtons::Ok:
@@ -123,6 +124,7 @@ QStringList Dialogs::openFiles(QWidget* parent, const FileRequest& request)
 
 void Dialogs::installErrorReport()
 {
+    // The report and its caption stay English: users send it to the maker's support as it is.
     ErrorReport::setSink([](const QString& text) {
         message(QApplication::activeWindow(), text, MessageButtons::Ok, MessageIcon::Exclamation,
             QStringLiteral("Application Error"));

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "CaptionProgressBar.h"
+#include "Form1.h"
+#include "NumberPanel.h"
+#include "SmsSegments.h"
+#include "TestEnvironment.h"
+#include "TestProgram.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a main window shows: the captions of its buttons and frames, by name.
+QMap<QString, QString> Captions(const Form1& window)
+{
+    QMap<QString, QString> captions;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        captions.insert(button->objectName(), button->text());
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
+        captions.insert(frame->objectName(), frame->title());
+    return captions;
+}
+
+QString CancelButtonText()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+}
+
+} // namespace
+
+// The translations as main() installs them, seen in a real main window: German or Spanish when
+// the user's languages ask for it, with Qt's own buttons in the same language; English when
+// English comes first or no language has a translation. The translations are the built ones
+// beside the test program, unless a test puts one in the user's data folder.
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application starts, which reads the system's language once: one that the
+    // program has no translation for.
+    static void initMain()
+    {
+        qputenv("LANGUAGE", "xx");
+        qputenv("LANG", "xx_XX");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>(); // the user's data folder is its own, empty
+        // No system data folder holds a translation (an installed package's would come first).
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_environment->tempFolder() + QStringLiteral("/system-data")));
+    }
+    void cleanup() { m_environment.reset(); }
+
+    void germanWhenTheUserAsksForIt()
+    {
+        Translations translations;
+        QCOMPARE(translations.install({ QStringLiteral("de-DE"), QStringLiteral("en-US") }), QStringLiteral("de"));
+        TestProgram program;
+        Form1& window = program.window;
+        QCOMPARE(window.PushButton17->text(), QStringLiteral("Nachricht senden"));
+        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Liste leeren"));
+        QCOMPARE(window.Frame2->title(), QStringLiteral("Nachricht"));
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Zeichen übrig"));
+        QCOMPARE(window.ProgressBar1->caption(), QStringLiteral("Fortschrittsbalken"));
+        // Numbers in the texts are written as German writes them.
+        QCOMPARE(
+            SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 Segmente (GSM-7) × 1.200 = 2.400"));
+        QCOMPARE(CancelButtonText(), QStringLiteral("Abbrechen")); // Qt's own, in the same language
+    }
+
+    void spanishForARegionOfSpanish()
+    {
+        Translations translations;
+        QCOMPARE(translations.install({ QStringLiteral("es-MX") }), QStringLiteral("es"));
+        TestProgram program;
+        Form1& window = program.window;
+        QCOMPARE(window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Vaciar lista"));
+        QCOMPARE(window.lblLabels5->text(), QStringLiteral("Quedan 960 caract."));
+        QCOMPARE(SegmentLabel(SegmentEstimate { 1, true }), QStringLiteral("1 segmento (Unicode)"));
+        QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
+    }
+
+    void everyCaptionOfTheMainWindowIsTranslated()
+    {
+        QMap<QString, QString> english;
+        {
+            TestProgram program;
+            english = Captions(program.window);
+        }
+        for (const QString& language : { QStringLiteral("de"), QStringLiteral("es") }) {
+            Translations translations;
+            QCOMPARE(translations.install({ language }), language);
+            TestProgram program;
+            const QMap<QString, QString> translated = Captions(program.window);
+            QCOMPARE(translated.keys(), english.keys());
+            for (auto caption = english.cbegin(); caption != english.cend(); ++caption) {
+                const QString shown = translated.value(caption.key());
+                QVERIFY2(!shown.isEmpty() && shown != caption.value(),
+                    qPrintable(language + u' ' + caption.key() + QStringLiteral(": ") + shown));
+            }
+        }
+    }
+
+    void englishWhenTheSystemLanguageHasNoTranslation()
+    {
+        // initMain() set LANGUAGE=xx and LANG=xx_XX before the application started, as a user
+        // of a language without a translation has them.
+        Translations translations;
+        QCOMPARE(translations.install(), QString());
+        TestProgram program;
+        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
+        QCOMPARE(program.window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QCOMPARE(
+            SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 segments (GSM-7) × 1,200 = 2,400"));
+        QCOMPARE(translations.install({ QStringLiteral("xx-XX"), QStringLiteral("C") }), QString());
+    }
+
+    void englishWhenEnglishComesFirst()
+    {
+        Translations translations;
+        QCOMPARE(translations.install({ QStringLiteral("en-GB"), QStringLiteral("de-DE") }), QString());
+        TestProgram program;
+        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
+    }
+
+    void anotherLanguageTakesThePlaceOfTheFirst()
+    {
+        Translations translations;
+        QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
+        QCOMPARE(translations.install({ QStringLiteral("es") }), QStringLiteral("es"));
+        TestProgram program;
+        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
+        QCOMPARE(translations.install({ QStringLiteral("en") }), QString());
+        TestProgram english;
+        QCOMPARE(english.window.PushButton17->text(), QStringLiteral("Send Message"));
+    }
+
+    void theUsersDataFolderComesBeforeTheProgramsFolder()
+    {
+        // The Spanish translation, put in the user's data folder as the German one.
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");
+        QVERIFY(QFile::exists(beside + QStringLiteral("quorvane_de.qm")));
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/quorvane/translations/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(beside + QStringLiteral("quorvane_es.qm"), folder + QStringLiteral("quorvane_de.qm")));
+        QCOMPARE(Translations::locate(QStringLiteral("quorvane_de.qm")), folder + QStringLiteral("quorvane_de.qm"));
+        QCOMPARE(Translations::locate(QStringLiteral("quorvane_es.qm")), beside + QStringLiteral("quorvane_es.qm"));
+        Translations translations;
+        QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
+        TestProgram program;
+        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
