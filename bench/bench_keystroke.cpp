@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Typing into the account window with 100,000 numbers in the list: the time of each keystroke,
-// which has stored the field's new value by the time it returns, next to the same typing with an
-// empty list.
+// next to the same typing with an empty list. Without a keyring each keystroke has stored the
+// field's new value in the settings file by the time it returns; with one (run it through
+// tests/with-keyring) the keyring is written behind the keystrokes, and the figure is how long
+// after the last one it holds the whole token.
 
 #include "BenchFigures.h"
 #include "Form2.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -35,6 +38,8 @@ const int LargeList = 100000;
 struct Typing
 {
     std::vector<double> keystrokeMs;
+    bool keyring = false;
+    double keyringLagMs = 0; // from the last keystroke until the keyring held the token
     int storedOnReturn = 0; // keystrokes whose value was on disk when the keystroke returned
     bool storedAtEnd = false;
     bool listRewritten = false; // the list's own file changed while the token was typed
@@ -48,10 +53,24 @@ bool TokenOnDisk(const QString& settingsFile, const QString& token)
     return file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains("Token=" + token.toLatin1());
 }
 
+// What the keyring holds for the program, asked as any other client asks it ("lookup"), or
+// cleared ("clear").
+QString KeyringToken(const QString& command = QStringLiteral("lookup"))
+{
+    QProcess secretTool;
+    secretTool.start(QStringLiteral("secret-tool"),
+        { command, QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
+            QStringLiteral("Token") });
+    secretTool.waitForFinished(10000);
+    return QString::fromUtf8(secretTool.readAllStandardOutput());
+}
+
 // Types the auth token key by key into a fresh program whose stored list has this many numbers.
 Typing TypeToken(int listSize)
 {
     TestEnvironment environment;
+    if (qEnvironmentVariableIsSet("QUORVANE_KEYRING_PASSWORD")) // a private keyring, never the user's
+        KeyringToken(QStringLiteral("clear")); // each typing starts from an empty field
     ScriptedDialogs dialogs;
     if (listSize > 0)
         SettingsStore::write(SettingsKeys::PhoneNumbers, JoinNumberList(SampleNumbers(listSize)));
@@ -67,6 +86,10 @@ Typing TypeToken(int listSize)
         return typing;
     account->activateWindow();
     account->Text2->setFocus(Qt::TabFocusReason);
+    // Every keystroke in the same mode: after the keyring's first answer, or its absence.
+    if (!QTest::qWaitFor([&] { return program.values.tokenPlace() != AccountValues::TokenPlace::NotYetKnown; }))
+        return typing;
+    typing.keyring = program.values.tokenPlace() == AccountValues::TokenPlace::Keyring;
 
     const QDateTime listWritten = QFileInfo(environment.listFile()).lastModified();
     QString typed;
@@ -81,6 +104,13 @@ Typing TypeToken(int listSize)
         QTest::qWait(2); // the field repaints between keystrokes, as it does for a typist
     }
     typing.listRewritten = QFileInfo(environment.listFile()).lastModified() != listWritten;
+    if (typing.keyring) {
+        QElapsedTimer lag;
+        lag.start();
+        typing.storedAtEnd = QTest::qWaitFor([&] { return KeyringToken() == typed; }, 10000);
+        typing.keyringLagMs = lag.nsecsElapsed() / 1e6;
+        return typing;
+    }
     const QSettings stored(environment.settingsFile(), QSettings::IniFormat);
     typing.storedAtEnd = stored.value(QStringLiteral("Quorvane/Token")).toString() == typed;
     return typing;
@@ -104,15 +134,19 @@ int main(int argc, char* argv[])
     const Typing large = TypeToken(LargeList);
 
     std::printf("numbers in the list:                     %d, then %d\n", empty.listed, large.listed);
-    PrintTimes("keystroke to disk, empty list:          ", empty);
-    PrintTimes("keystroke to disk, 100,000 numbers:     ", large);
+    PrintTimes("keystroke, empty list:                  ", empty);
+    PrintTimes("keystroke, 100,000 numbers:             ", large);
     std::printf("                                         (goal: each under 16 ms)\n");
-    std::printf("on disk when the keystroke returned:     %d and %d of %d\n", empty.storedOnReturn,
-        large.storedOnReturn, Keystrokes);
+    if (large.keyring)
+        std::printf("keyring: whole token there after:        %.1f and %.1f ms past the last keystroke\n",
+            empty.keyringLagMs, large.keyringLagMs);
+    else
+        std::printf("on disk when the keystroke returned:     %d and %d of %d\n", empty.storedOnReturn,
+            large.storedOnReturn, Keystrokes);
     std::printf("typed token stored at the end:           %s and %s\n", empty.storedAtEnd ? "yes" : "NO",
         large.storedAtEnd ? "yes" : "NO");
     std::printf("list file rewritten while typing:        %s\n", large.listRewritten ? "YES" : "no");
     const bool complete = !large.listRewritten && empty.storedAtEnd && large.storedAtEnd && large.listed == LargeList
-        && empty.storedOnReturn == Keystrokes && large.storedOnReturn == Keystrokes;
+        && (large.keyring || (empty.storedOnReturn == Keystrokes && large.storedOnReturn == Keystrokes));
     return complete ? 0 : 1;
 }

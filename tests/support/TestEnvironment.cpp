@@ -26,6 +26,10 @@ TestEnvironment::TestEnvironment()
     qputenv("TMPDIR", QFile::encodeName(tempFolder()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+    // Never the user's own keyring, however the program is started: only a private one that
+    // tests/with-keyring made for it, else a session bus that is not there.
+    if (!qEnvironmentVariableIsSet("QUORVANE_KEYRING_PASSWORD"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorvane-test-bus");
 }
 
 TestEnvironment::~TestEnvironment()

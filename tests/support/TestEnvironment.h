@@ -15,7 +15,8 @@ inline constexpr QFileDevice::Permissions OthersAndGroup = QFileDevice::ReadGrou
 QString OriginalTempPath();
 
 // Gives a test its own settings store and its own temporary folder (TMPDIR), both removed
-// when the object goes, so it can read back exactly what the program stored and left behind.
+// when the object goes, so it can read back exactly what the program stored and left behind,
+// and keeps it away from the user's keyring.
 class TestEnvironment
 {
 public:
