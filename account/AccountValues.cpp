@@ -51,6 +51,8 @@ StoreResult AccountValues::setValue(AccountField field, const QString& text)
         m_values.at(static_cast<size_t>(field)) = text;
         return writeToFile(field, text);
     }
+    if (m_tokenPlace == TokenPlace::Keyring && m_token == text)
+        return {}; // the window showing the token, not a change: the keyring is not asked again
     const bool arrived = !m_token;
     m_token = text;
     StoreResult result;
