@@ -7,8 +7,10 @@ AccountValues::AccountValues(QObject* parent)
     : QObject(parent)
     , m_keyring(new TokenKeyring(this))
 {
-    if (SettingsStore::holds(SettingsKeys::Token))
+    if (SettingsStore::holds(SettingsKeys::Token)) {
         m_token = SettingsStore::read(SettingsKeys::Token);
+        m_tokenRead = true;
+    }
     connect(m_keyring, &TokenKeyring::readFinished, this, &AccountValues::keyringRead);
     connect(m_keyring, &TokenKeyring::writeFinished, this, &AccountValues::keyringWritten);
     settleToken();
@@ -53,30 +55,32 @@ StoreResult AccountValues::setValue(AccountField field, const QString& text)
     }
     if (m_tokenPlace == TokenPlace::Keyring && m_token == text)
         return {}; // the window showing the token, not a change: the keyring is not asked again
-    const bool arrived = !m_token;
     m_token = text;
     StoreResult result;
     if (m_tokenPlace == TokenPlace::Keyring)
         m_typedForKeyring = text;
     else
         result = writeToFile(field, text); // and moved from there once the keyring has answered
-    if (arrived)
-        Q_EMIT tokenArrived();
     settleToken();
     return result;
 }
 
 void AccountValues::whenReadable(QObject* context, std::function<void()> then) const
 {
-    if (m_token)
+    // Not woken by typing: a token half typed is no token to send with.
+    if (m_tokenRead)
         then();
     else
-        connect(this, &AccountValues::tokenArrived, context, std::move(then), Qt::SingleShotConnection);
+        connect(this, &AccountValues::tokenRead, context, std::move(then), Qt::SingleShotConnection);
 }
 
 StoreResult AccountValues::writeToFile(AccountField field, const QString& text)
 {
-    const StoreResult result = SettingsStore::write(settingsKey(field), text);
+    return noted(SettingsStore::write(settingsKey(field), text));
+}
+
+StoreResult AccountValues::noted(const StoreResult& result)
+{
     const bool newlyFailing = !result && m_saveFailure.isEmpty();
     m_saveFailure = result.failure;
     if (newlyFailing)
@@ -94,7 +98,7 @@ void AccountValues::settleToken()
         m_writing = std::exchange(m_typedForKeyring, std::nullopt);
     } else if (SettingsStore::holds(SettingsKeys::Token)) {
         const QString inFile = SettingsStore::read(SettingsKeys::Token);
-        if (inFile == m_keyringHolds)
+        if (inFile == m_stuckInFile)
             return; // moved, but the file could not let go of it
         m_writing = inFile;
         m_moving = true;
@@ -112,12 +116,11 @@ void AccountValues::settleToken()
 void AccountValues::keyringRead(bool reachable, const QString& token)
 {
     m_keyringBusy = false;
-    const bool arrived = !m_token;
-    if (arrived)
+    if (!m_token) // else typed while the keyring was asked: that stays
         m_token = token;
+    m_tokenRead = true;
     setTokenPlace(reachable ? TokenPlace::Keyring : TokenPlace::SettingsFile);
-    if (arrived)
-        Q_EMIT tokenArrived();
+    Q_EMIT tokenRead();
     settleToken();
 }
 
@@ -130,16 +133,17 @@ void AccountValues::keyringWritten(bool stored)
         // Locked and not opened, or gone: the token is kept in the file after all.
         setTokenPlace(TokenPlace::SettingsFile);
         m_typedForKeyring.reset();
-        if (!moved)
+        // Whatever was on its way, the file now holds the latest token.
+        if (!SettingsStore::holds(SettingsKeys::Token) || SettingsStore::read(SettingsKeys::Token) != *m_token)
             writeToFile(AccountField::Token, *m_token);
         return;
     }
-    m_keyringHolds = written;
     setTokenPlace(TokenPlace::Keyring);
     // The file lets go of the token only once the keyring holds what it holds; a token typed
-    // into the file in the meantime is moved next.
-    if (moved && SettingsStore::read(SettingsKeys::Token) == written)
-        SettingsStore::remove(SettingsKeys::Token);
+    // into the file in the meantime is moved next. One it cannot let go of is not moved again:
+    // it would overwrite what is typed later.
+    if (moved && SettingsStore::read(SettingsKeys::Token) == written && !noted(SettingsStore::remove(SettingsKeys::Token)))
+        m_stuckInFile = written;
     settleToken();
 }
 

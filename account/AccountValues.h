@@ -9,7 +9,7 @@
 // token found in the settings file (typed while there was no keyring, or by an earlier version)
 // moves into the keyring and leaves the file. Without a keyring it stays in the owner-only
 // settings file, as the other values do. The keyring answers later; until it has, the token
-// reads as empty and operations wait for it (whenReadable).
+// reads as empty and operations wait for that answer (whenReadable).
 
 #include "AccountSource.h"
 #include "SettingsStore.h"
@@ -46,7 +46,8 @@ public:
     // Why the last write failed; empty when it reached the disk.
     QString saveFailure() const { return m_saveFailure; }
 
-    bool tokenReadable() const { return m_token.has_value(); }
+    // The token has been read: from the settings file at once, or once the keyring answered.
+    bool tokenReadable() const { return m_tokenRead; }
     TokenPlace tokenPlace() const { return m_tokenPlace; }
 
     QString accountSid() const override { return value(AccountField::Sid); }
@@ -57,12 +58,13 @@ public:
 Q_SIGNALS:
     // The store could not be written, after writes that could: said once until one succeeds again.
     void saveFailed(const QString& reason);
-    // The token can be read now: the keyring answered, or the user typed one first.
-    void tokenArrived();
+    // The keyring answered the first read (the token may have been typed meanwhile).
+    void tokenRead();
     void tokenPlaceChanged(AccountValues::TokenPlace place);
 
 private:
     StoreResult writeToFile(AccountField field, const QString& text);
+    StoreResult noted(const StoreResult& result); // said through saveFailed when newly failing
     void settleToken();
     void keyringRead(bool reachable, const QString& token);
     void keyringWritten(bool stored);
@@ -71,11 +73,12 @@ private:
     QString m_saveFailure;
     mutable std::array<std::optional<QString>, 4> m_values; // all but the token
     std::optional<QString> m_token;
+    bool m_tokenRead = false;
     TokenPlace m_tokenPlace = TokenPlace::NotYetKnown;
     TokenKeyring* m_keyring;
     bool m_keyringBusy = false;
     std::optional<QString> m_typedForKeyring; // typed since the keyring last took the token
     std::optional<QString> m_writing; // on its way to the keyring
     bool m_moving = false; // and taken from the settings file
-    std::optional<QString> m_keyringHolds; // as far as this run knows
+    std::optional<QString> m_stuckInFile; // moved, but the file could not let go of it
 };

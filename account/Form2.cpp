@@ -50,7 +50,7 @@ Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
         },
         Qt::QueuedConnection);
     connect(&m_values, &AccountValues::tokenPlaceChanged, this, &Form2::showTokenPlace);
-    connect(&m_values, &AccountValues::tokenArrived, this, &Form2::showArrivedToken);
+    connect(&m_values, &AccountValues::tokenRead, this, &Form2::showArrivedToken);
     buildControls();
     Form_Load();
     showTokenPlace();

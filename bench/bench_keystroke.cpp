@@ -69,7 +69,7 @@ QString KeyringToken(const QString& command = QStringLiteral("lookup"))
 Typing TypeToken(int listSize)
 {
     TestEnvironment environment;
-    if (qEnvironmentVariableIsSet("QUORVANE_KEYRING_PASSWORD")) // a private keyring, never the user's
+    if (OnPrivateKeyringBus()) // a private keyring, never the user's
         KeyringToken(QStringLiteral("clear")); // each typing starts from an empty field
     ScriptedDialogs dialogs;
     if (listSize > 0)

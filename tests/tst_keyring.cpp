@@ -13,6 +13,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QFile>
@@ -24,6 +25,8 @@
 
 #include <memory>
 #include <optional>
+
+#include <signal.h>
 
 namespace {
 
@@ -129,6 +132,13 @@ bool UnlockKeyring()
     return bus.call(unlock).type() == QDBusMessage::ReplyMessage;
 }
 
+// The keyring daemon on the private bus, stopped (SIGSTOP) so that it answers nothing until it
+// goes on (SIGCONT): the answers the program waits for come exactly when the test lets them.
+pid_t KeyringDaemon()
+{
+    return pid_t(QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets")).value());
+}
+
 } // namespace
 
 // The Auth Token and a real keyring (a private gnome-keyring, see tests/with-keyring): kept there
@@ -171,7 +181,7 @@ class KeyringTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("QUORVANE_KEYRING_PASSWORD"), "run through tests/with-keyring");
+        QVERIFY2(OnPrivateKeyringBus(), "run through tests/with-keyring: it never touches your own keyring");
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(TestSid, TestToken);
     }
@@ -215,12 +225,47 @@ private Q_SLOTS:
         QCOMPARE(sendOne(), QStringLiteral("Done.\r"));
     }
 
-    void aSendPressedBeforeTheKeyringAnswersWaitsForTheToken()
+    void aSendPressedBeforeTheKeyringAnswersWaitsForItsAnswer()
     {
         PutInKeyring(TestToken);
+        const pid_t daemon = KeyringDaemon();
+        QVERIFY(daemon > 0);
+        ::kill(daemon, SIGSTOP);
         startProgram();
-        QVERIFY(!m_program->values.tokenReadable());
-        QCOMPARE(sendOne(), QStringLiteral("Done.\r")); // a request without the token would fail
+        m_program->window.items().Add(QStringLiteral("+15550100101"));
+        m_program->window.Text5->setPlainText(QStringLiteral("Hello"));
+        const auto before = m_provider->requests().size();
+        m_program->window.PushButton17->click();
+        QTest::qWait(300); // time enough for a send that did not wait to reach the provider
+        const auto requestsWhileWaiting = m_provider->requests().size() - before;
+        const bool readable = m_program->values.tokenReadable();
+        ::kill(daemon, SIGCONT);
+        QCOMPARE(requestsWhileWaiting, 0);
+        QVERIFY(!readable);
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_dialogs->messages().value(0), QStringLiteral("Done.\r")); // with the keyring's token
+    }
+
+    void aTokenTypedWhileTheKeyringRefusesItIsKeptInTheFile()
+    {
+        QVERIFY(LockKeyring()); // it still answers reads (with nothing), and refuses every write
+        const pid_t daemon = KeyringDaemon();
+        ::kill(daemon, SIGSTOP);
+        startProgram();
+        Form2& window = openAccountWindow();
+        window.Text2->setText(QStringLiteral("typed before the keyring answered")); // into the file, to be moved
+        // The keyring answers the read; the move's write then waits while the user goes on typing.
+        connect(&m_program->values, &AccountValues::tokenPlaceChanged, this, [daemon](AccountValues::TokenPlace place) {
+            if (place == AccountValues::TokenPlace::Keyring)
+                ::kill(daemon, SIGSTOP);
+        });
+        ::kill(daemon, SIGCONT);
+        QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
+        window.Text2->setText(TestToken);
+        ::kill(daemon, SIGCONT);
+        QTRY_VERIFY(window.TokenPlaceLine->isVisible()); // the move was refused
+        QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken); // the latest, not the one moved
+        QVERIFY(UnlockKeyring());
     }
 
     void aTokenInTheSettingsFileMovesToTheKeyring_data()

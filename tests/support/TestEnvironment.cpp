@@ -28,8 +28,14 @@ TestEnvironment::TestEnvironment()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
     // Never the user's own keyring, however the program is started: only a private one that
     // tests/with-keyring made for it, else a session bus that is not there.
-    if (!qEnvironmentVariableIsSet("QUORVANE_KEYRING_PASSWORD"))
+    if (!OnPrivateKeyringBus())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorvane-test-bus");
+}
+
+bool OnPrivateKeyringBus()
+{
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    return !bus.isEmpty() && qgetenv("QUORVANE_PRIVATE_BUS") == bus;
 }
 
 TestEnvironment::~TestEnvironment()

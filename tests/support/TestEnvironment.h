@@ -14,6 +14,9 @@ inline constexpr QFileDevice::Permissions OthersAndGroup = QFileDevice::ReadGrou
 // The temporary folder the test process started with, unaffected by later isolation.
 QString OriginalTempPath();
 
+// Whether the session bus is the private one tests/with-keyring made, with a keyring of its own.
+bool OnPrivateKeyringBus();
+
 // Gives a test its own settings store and its own temporary folder (TMPDIR), both removed
 // when the object goes, so it can read back exactly what the program stored and left behind,
 // and keeps it away from the user's keyring.
