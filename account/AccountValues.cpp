@@ -7,10 +7,8 @@ AccountValues::AccountValues(QObject* parent)
     : QObject(parent)
     , m_keyring(new TokenKeyring(this))
 {
-    if (SettingsStore::holds(SettingsKeys::Token)) {
-        m_token = SettingsStore::read(SettingsKeys::Token);
-        m_tokenRead = true;
-    }
+    m_token = SettingsStore::find(SettingsKeys::Token);
+    m_tokenRead = m_token.has_value();
     connect(m_keyring, &TokenKeyring::readFinished, this, &AccountValues::keyringRead);
     connect(m_keyring, &TokenKeyring::writeFinished, this, &AccountValues::keyringWritten);
     settleToken();
@@ -96,8 +94,7 @@ void AccountValues::settleToken()
         return;
     if (m_tokenPlace == TokenPlace::Keyring && m_typedForKeyring) {
         m_writing = std::exchange(m_typedForKeyring, std::nullopt);
-    } else if (SettingsStore::holds(SettingsKeys::Token)) {
-        const QString inFile = SettingsStore::read(SettingsKeys::Token);
+    } else if (const auto inFile = SettingsStore::find(SettingsKeys::Token)) {
         if (inFile == m_stuckInFile)
             return; // moved, but the file could not let go of it
         m_writing = inFile;
@@ -134,7 +131,7 @@ void AccountValues::keyringWritten(bool stored)
         setTokenPlace(TokenPlace::SettingsFile);
         m_typedForKeyring.reset();
         // Whatever was on its way, the file now holds the latest token.
-        if (!SettingsStore::holds(SettingsKeys::Token) || SettingsStore::read(SettingsKeys::Token) != *m_token)
+        if (SettingsStore::find(SettingsKeys::Token) != m_token)
             writeToFile(AccountField::Token, *m_token);
         return;
     }
@@ -142,7 +139,7 @@ void AccountValues::keyringWritten(bool stored)
     // The file lets go of the token only once the keyring holds what it holds; a token typed
     // into the file in the meantime is moved next. One it cannot let go of is not moved again:
     // it would overwrite what is typed later.
-    if (moved && SettingsStore::read(SettingsKeys::Token) == written && !noted(SettingsStore::remove(SettingsKeys::Token)))
+    if (moved && SettingsStore::find(SettingsKeys::Token) == written && !noted(SettingsStore::remove(SettingsKeys::Token)))
         m_stuckInFile = written;
     settleToken();
 }

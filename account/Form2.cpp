@@ -188,12 +188,14 @@ void Form2::showTokenPlace()
     // Said only when the token is not in a keyring, quietly, below everything else: the window
     // grows by the line rather than moving any control.
     const bool inFile = m_values.tokenPlace() == AccountValues::TokenPlace::SettingsFile;
-    const QString where = SettingsStore::location(SettingsKeys::Token);
-    const QString line = tr("Your Auth Token is kept in a file only you can read: %1").arg(where);
-    TokenPlaceLine->setText(
-        TokenPlaceLine->fontMetrics().elidedText(line, Qt::ElideMiddle, TokenPlaceLine->width()));
-    TokenPlaceLine->setToolTip(line);
-    TokenPlaceLine->setAccessibleName(line);
+    if (inFile) {
+        const QString line = tr("Your Auth Token is kept in a file only you can read: %1")
+                                 .arg(SettingsStore::location(SettingsKeys::Token));
+        TokenPlaceLine->setText(
+            TokenPlaceLine->fontMetrics().elidedText(line, Qt::ElideMiddle, TokenPlaceLine->width()));
+        TokenPlaceLine->setToolTip(line);
+        TokenPlaceLine->setAccessibleName(line);
+    }
     TokenPlaceLine->setVisible(inFile);
     setFixedSize(TwipsToPixels(8040), TwipsToPixels(7050) + (inFile ? 22 : 0));
 }

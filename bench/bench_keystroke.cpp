@@ -9,6 +9,7 @@
 #include "Form2.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
+#include "PrivateKeyring.h"
 #include "SampleNumbers.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -53,24 +53,12 @@ bool TokenOnDisk(const QString& settingsFile, const QString& token)
     return file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains("Token=" + token.toLatin1());
 }
 
-// What the keyring holds for the program, asked as any other client asks it ("lookup"), or
-// cleared ("clear").
-QString KeyringToken(const QString& command = QStringLiteral("lookup"))
-{
-    QProcess secretTool;
-    secretTool.start(QStringLiteral("secret-tool"),
-        { command, QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
-            QStringLiteral("Token") });
-    secretTool.waitForFinished(10000);
-    return QString::fromUtf8(secretTool.readAllStandardOutput());
-}
-
 // Types the auth token key by key into a fresh program whose stored list has this many numbers.
 Typing TypeToken(int listSize)
 {
     TestEnvironment environment;
     if (OnPrivateKeyringBus()) // a private keyring, never the user's
-        KeyringToken(QStringLiteral("clear")); // each typing starts from an empty field
+        ClearKeyring(); // each typing starts from an empty field
     ScriptedDialogs dialogs;
     if (listSize > 0)
         SettingsStore::write(SettingsKeys::PhoneNumbers, JoinNumberList(SampleNumbers(listSize)));

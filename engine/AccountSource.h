@@ -17,11 +17,7 @@ public:
     virtual ~AccountSource() = default;
     // Runs then once every value can be read: at once, or when a slow store has answered; never
     // when context has gone first.
-    virtual void whenReadable(QObject* context, std::function<void()> then) const
-    {
-        Q_UNUSED(context);
-        then();
-    }
+    virtual void whenReadable(QObject* context, std::function<void()> then) const = 0;
     virtual QString accountSid() const = 0;
     virtual QString authToken() const = 0;
     virtual QString sendingNumber() const = 0;

@@ -60,9 +60,13 @@ StoreResult SettingsStore::write(const QString& key, const QString& value)
     return { WriteFailure(store->fileName(), value.toUtf8().size()) };
 }
 
-bool SettingsStore::holds(const QString& key)
+std::optional<QString> SettingsStore::find(const QString& key)
 {
-    return OpenFor(key)->contains(Section + u'/' + key);
+    const auto store = OpenFor(key);
+    const QVariant value = store->value(Section + u'/' + key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
 }
 
 StoreResult SettingsStore::remove(const QString& key)

@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 namespace SettingsKeys {
 inline const QString PhoneNumbers = QStringLiteral("Phone Numbers");
 inline const QString Sid = QStringLiteral("SID");
@@ -29,8 +31,8 @@ namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
 // Writes the value and flushes it to disk at once.
 StoreResult write(const QString& key, const QString& value);
-// Whether the key is there at all, even with an empty value.
-bool holds(const QString& key);
+// The value when the key is there at all, even empty; nothing when it is not.
+std::optional<QString> find(const QString& key);
 // Takes the key out and flushes the store to disk at once.
 StoreResult remove(const QString& key);
 // Where the key is kept, as the user's system names the place.

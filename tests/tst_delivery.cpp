@@ -3,8 +3,6 @@
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
 #include "Form1.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
 #include "ScriptedDialogs.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
@@ -35,10 +33,8 @@ private:
     // Sends to the numbers and answers the report with "Check Delivery".
     DeliveryWindow* sendAndCheck(const QStringList& numbers)
     {
-        m_program->window.items().AddAll(numbers);
-        m_program->window.Text5->setPlainText(QStringLiteral("Hello"));
         m_dialogs->answerMessage(DialogAnswer::CheckDelivery);
-        m_program->window.PushButton17->click();
+        m_program->pressSend(numbers);
         [&] { QVERIFY(QTest::qWaitFor([this] { return findWindow(); }, 60000)); }();
         return findWindow();
     }

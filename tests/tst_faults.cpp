@@ -80,10 +80,7 @@ private:
 
     QString send(const QStringList& entries)
     {
-        for (const QString& entry : entries)
-            m_window->items().Add(entry);
-        m_window->Text5->setPlainText(QStringLiteral("Hello"));
-        m_window->PushButton17->click();
+        m_program->pressSend(entries);
         [&] { QVERIFY(m_program->awaitBatchEnd()); }();
         return m_dialogs->messages().value(0);
     }

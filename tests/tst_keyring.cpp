@@ -3,8 +3,7 @@
 #include "FakeProvider.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
+#include "PrivateKeyring.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
@@ -19,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,44 +27,6 @@
 #include <signal.h>
 
 namespace {
-
-// What the keyring holds for the program, asked the way any other client would ask it.
-std::optional<QString> KeyringToken()
-{
-    QProcess lookup;
-    lookup.start(QStringLiteral("secret-tool"),
-        { QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
-            QStringLiteral("Token") });
-    if (!lookup.waitForFinished(10000) || lookup.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(lookup.readAllStandardOutput());
-}
-
-bool RunQuietly(const QString& program, const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
-void ClearKeyring()
-{
-    RunQuietly(QStringLiteral("secret-tool"),
-        { QStringLiteral("clear"), QStringLiteral("server"), QStringLiteral("Quorvane"), QStringLiteral("user"),
-            QStringLiteral("Token") });
-}
-
-// The very entry the program makes, so that it replaces it rather than standing beside it.
-void PutInKeyring(const QString& token)
-{
-    RunQuietly(QStringLiteral("secret-tool"),
-        { QStringLiteral("store"), QStringLiteral("--label=Quorvane"), QStringLiteral("xdg:schema"),
-            QStringLiteral("org.qt.keychain"), QStringLiteral("server"), QStringLiteral("Quorvane"),
-            QStringLiteral("user"), QStringLiteral("Token"), QStringLiteral("type"), QStringLiteral("plaintext") },
-        token.toUtf8());
-}
 
 // Locked, with no one to type the password: every write is refused.
 bool LockKeyring()
@@ -171,9 +131,7 @@ class KeyringTest : public QObject
     }
     QString sendOne()
     {
-        m_program->window.items().Add(QStringLiteral("+15550100101"));
-        m_program->window.Text5->setPlainText(QStringLiteral("Hello"));
-        m_program->window.PushButton17->click();
+        m_program->pressSend({ QStringLiteral("+15550100101") });
         [&] { QVERIFY(m_program->awaitBatchEnd()); }();
         return m_dialogs->messages().value(0);
     }
@@ -213,7 +171,7 @@ private Q_SLOTS:
         window.Text2->setFocus();
         QTest::keyClicks(window.Text2, TestToken);
         QTRY_COMPARE(KeyringToken(), std::optional<QString>(TestToken));
-        QVERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QVERIFY(!SettingsStore::find(SettingsKeys::Token));
         QVERIFY(!settingsFileBytes().contains(TestToken.left(8).toUtf8())); // not even a keystroke of it
 
         startProgram();
@@ -232,10 +190,8 @@ private Q_SLOTS:
         QVERIFY(daemon > 0);
         ::kill(daemon, SIGSTOP);
         startProgram();
-        m_program->window.items().Add(QStringLiteral("+15550100101"));
-        m_program->window.Text5->setPlainText(QStringLiteral("Hello"));
         const auto before = m_provider->requests().size();
-        m_program->window.PushButton17->click();
+        m_program->pressSend({ QStringLiteral("+15550100101") });
         QTest::qWait(300); // time enough for a send that did not wait to reach the provider
         const auto requestsWhileWaiting = m_provider->requests().size() - before;
         const bool readable = m_program->values.tokenReadable();
@@ -283,7 +239,7 @@ private Q_SLOTS:
         startProgram();
         QVERIFY(m_program->values.tokenReadable()); // at once, from the file
         QCOMPARE(m_program->values.authToken(), TestToken);
-        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QTRY_VERIFY(!SettingsStore::find(SettingsKeys::Token));
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken));
         QVERIFY(!settingsFileBytes().contains(TestToken.toUtf8()));
         QCOMPARE(SettingsStore::read(SettingsKeys::Sid), TestSid); // the other values stay
@@ -300,7 +256,7 @@ private Q_SLOTS:
         m_program.reset(); // before the keyring could answer: the file keeps it for the next start
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         startProgram();
-        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QTRY_VERIFY(!SettingsStore::find(SettingsKeys::Token));
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken));
     }
 
@@ -318,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken + u'x');
         QVERIFY(UnlockKeyring());
         startProgram(); // the keyring open again: the next start moves it
-        QTRY_VERIFY(!SettingsStore::holds(SettingsKeys::Token));
+        QTRY_VERIFY(!SettingsStore::find(SettingsKeys::Token));
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken + u'x'));
     }
 };

@@ -129,9 +129,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         {
             TestProgram program;
-            program.window.items().AddAll(Numbers);
-            program.window.Text5->setPlainText(Message);
-            program.window.PushButton17->click();
+            program.pressSend(Numbers, Message);
             QVERIFY(program.awaitBatchEnd());
         }
         dialogs.shown.clear();
@@ -151,9 +149,7 @@ int RunSendingChild(int argc, char* argv[])
     ScriptedDialogs dialogs;
     TestProgram program;
     program.batch.pacing().setPauseHook([](double seconds) { return seconds / 10; });
-    program.window.items().AddAll(Numbers);
-    program.window.Text5->setPlainText(Message);
-    program.window.PushButton17->click();
+    program.pressSend(Numbers, Message);
     return application.exec();
 }
 

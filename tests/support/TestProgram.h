@@ -3,6 +3,8 @@
 
 #include "AccountValues.h"
 #include "Form1.h"
+#include "MessageField.h"
+#include "NumberListModel.h"
 #include "RequestBatch.h"
 #include "ShortPauses.h"
 
@@ -19,6 +21,14 @@ struct TestProgram
         : batch(std::move(draws))
     {
         pauses.attach(batch.pacing());
+    }
+
+    // Lists the numbers, writes the message and presses "Send Message", as a user would.
+    void pressSend(const QStringList& numbers, const QString& message = QStringLiteral("Hello"))
+    {
+        window.items().AddAll(numbers);
+        window.Text5->setPlainText(message);
+        window.PushButton17->click();
     }
 
     // Waits, in the test, until the batch under way (a send, an account test) has ended.
