@@ -42,13 +42,15 @@ QString Translations::locate(const QString& fileName)
     if (found.isEmpty())
         found = QStandardPaths::locate(
             QStandardPaths::GenericDataLocation, QStringLiteral("quorvane/translations/") + fileName);
+    if (!found.isEmpty())
+        return found;
     for (const QString& folder :
         { QStringLiteral("translations"), QStringLiteral(QUORVANE_INSTALLED_TRANSLATIONS) }) {
         const QString candidate = ProgramFolder::path() + u'/' + folder + u'/' + fileName;
-        if (found.isEmpty() && QFileInfo(candidate).isFile())
-            found = candidate;
+        if (QFileInfo(candidate).isFile())
+            return candidate;
     }
-    return found;
+    return QString();
 }
 
 void Translations::remove()
