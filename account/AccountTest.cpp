@@ -33,14 +33,16 @@ AccountTest::AccountTest(
     steps.step(102, [this] { m_batch.WriteWorkingFiles(); });
     steps.waitingStep(104, [this] {
         const QString verified = m_values.value(AccountField::VerifiedNumber);
-        m_refused = ContainsLetter(verified);
-        if (m_refused)
+        // A verified number that cannot be formed sends nothing and ends as no connection would.
+        m_outcome = RequestOutcome::notSent(CouldNotConnect);
+        if (ContainsLetter(verified)) {
+            m_outcome = RequestOutcome::notSent(LettersNotSent);
             m_steps->resume();
-        else // the message itself is sent as it is, in every language
+        } else // the message itself is sent as it is, in every language
             m_request->start(NormalizeNumber(TrimSpaces(verified)), QStringLiteral("Test Account Settings"));
     });
     steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
-    steps.step(108, [this] { m_reason = m_refused ? TranslatedReason(LettersNotSent) : Undelivered(m_reply); });
+    steps.step(108, [this] { m_reason = m_outcome.failureReason(); });
     steps.step(112, [this] {
         if (!m_reason.isEmpty())
             Dialogs::message(boxParent(),

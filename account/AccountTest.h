@@ -36,6 +36,5 @@ private:
     QPointer<QWidget> m_window;
     QPointer<PointerFeedback> m_pointer;
     QPointer<QWidget> m_mainWindow;
-    bool m_refused = false;
     QString m_reason;
 };

@@ -88,9 +88,15 @@ void DeliveryWindow::checkAgain()
 void DeliveryWindow::showState(int row, const MessageState& state)
 {
     QTreeWidgetItem* item = m_table->topLevelItem(row);
-    item->setText(Status, state.status);
-    item->setText(ErrorCode, state.errorCode);
-    item->setText(ErrorMessage, state.errorMessage);
+    if (state.notChecked.isEmpty()) {
+        item->setText(Status, state.status);
+        item->setText(ErrorCode, state.errorCode);
+        item->setText(ErrorMessage, state.errorMessage);
+    } else { // what the provider said before still stands; only this lookup failed
+        if (item->text(Status).isEmpty())
+            item->setText(Status, state.status);
+        item->setText(ErrorMessage, tr("Not checked: %1").arg(state.notChecked));
+    }
     // The counts follow each answer, rather than being counted anew over every row each time.
     std::optional<MessageState::Stage>& known = m_stages[row];
     if (known)
@@ -103,10 +109,13 @@ void DeliveryWindow::showState(int row, const MessageState& state)
 void DeliveryWindow::summarise()
 {
     const QLocale locale = TextLocale();
-    m_summary->setText(tr("Delivered: %1, on the way: %2, not delivered: %3")
-                           .arg(locale.toString(m_counts[int(MessageState::Stage::Delivered)]),
-                               locale.toString(m_counts[int(MessageState::Stage::OnTheWay)]),
-                               locale.toString(m_counts[int(MessageState::Stage::NotDelivered)])));
+    QString summary = tr("Delivered: %1, on the way: %2, not delivered: %3")
+                          .arg(locale.toString(m_counts[int(MessageState::Stage::Delivered)]),
+                              locale.toString(m_counts[int(MessageState::Stage::OnTheWay)]),
+                              locale.toString(m_counts[int(MessageState::Stage::NotDelivered)]));
+    if (const int notChecked = m_counts[int(MessageState::Stage::NotChecked)])
+        summary += tr(", not checked: %1").arg(locale.toString(notChecked));
+    m_summary->setText(summary);
 }
 
 void DeliveryWindow::copy()

@@ -51,6 +51,6 @@ private:
     QPushButton* m_copy;
     QPointer<DeliveryCheck> m_check;
     QList<std::optional<MessageState::Stage>> m_stages; // each row's, once the provider said it
-    std::array<int, 3> m_counts {}; // rows in each stage
+    std::array<int, 4> m_counts {}; // rows in each stage
     bool m_toldLiveCredentials = false;
 };

@@ -7,6 +7,7 @@
 #include "BenchFigures.h"
 #include "FakeProvider.h"
 #include "RequestBatch.h"
+#include "RequestOutcome.h"
 #include "SampleNumbers.h"
 #include "SendJournal.h"
 #include "SendRun.h"
@@ -79,14 +80,15 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
 std::vector<double> PairTimes(SendJournal& journal, int count)
 {
     const QStringList entries = SampleNumbers(count);
-    const QString sid = QStringLiteral("SM") + QString(32, u'0');
+    const RequestOutcome accepted = RequestOutcome::answered(201,
+        QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM%1\"}").arg(QString(32, u'0')));
     journal.begin(Message, entries);
     std::vector<double> milliseconds;
     for (const QString& entry : entries) {
         QElapsedTimer clock;
         clock.start();
         journal.sending(entry);
-        journal.record(entry, SendJournal::Outcome::Accepted, sid);
+        journal.record(entry, accepted);
         milliseconds.push_back(clock.nsecsElapsed() / 1e6);
     }
     journal.finish();
@@ -137,7 +139,7 @@ int main(int argc, char* argv[])
     std::printf("send runs:                      %d of %d numbers each way, pauses left out\n", rounds, numbers);
     std::printf("per number without the journal: %.2f ms (median of %zu)\n", withoutMedian, without.size());
     std::printf("per number with the journal:    %.2f ms (median of %zu)\n", withMedian, with.size());
-    std::printf("what the journal adds:          %.2f ms per number (goal < 5 ms)\n", withMedian - withoutMedian);
+    std::printf("what the journal adds:          %.2f ms per number (goal < 2 ms)\n", withMedian - withoutMedian);
     std::printf("one sending + record pair:      %.2f ms (median of %zu, both lines synced, %s)\n", Median(pairs),
         pairs.size(), QStorageInfo(journal.path()).fileSystemType().constData());
     std::printf("every number accepted:          %s\n", allAccepted ? "yes" : "NO");

@@ -14,8 +14,8 @@ BatchOperation::BatchOperation(
     , m_steps(new StepSequence(location, batch.pacing(), this))
     , m_request(new ReadCurl(batch, account, this))
 {
-    connect(m_request, &ReadCurl::finished, this, [this](const QString& reply) {
-        m_reply = reply;
+    connect(m_request, &ReadCurl::finished, this, [this](const RequestOutcome& outcome) {
+        m_outcome = outcome;
         m_steps->resume();
     });
     connect(m_steps, &StepSequence::finished, this, [this] {

@@ -6,6 +6,8 @@
 // step), makes its requests through one request runner whose reply wakes the waiting step, and
 // stops where it is when the program ends.
 
+#include "RequestOutcome.h"
+
 #include <QObject>
 #include <QString>
 
@@ -34,5 +36,5 @@ protected:
     const AccountSource& m_account;
     StepSequence* m_steps;
     ReadCurl* m_request;
-    QString m_reply; // the runner's last reply
+    RequestOutcome m_outcome; // the runner's last outcome
 };

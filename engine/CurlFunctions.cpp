@@ -83,19 +83,34 @@ QString ApiBase()
     return base;
 }
 
-// What curl reports of a run on its standard output: the bytes of the request it sent.
-constexpr auto RequestBytesReport = "%{size_request}";
+// What curl reports of a run on its standard output: the bytes of the request it sent, and the
+// HTTP status of the reply.
+constexpr auto RunReport = "%{size_request} %{http_code}";
+
+struct RunReportValues
+{
+    bool known = false;
+    qint64 requestBytes = 0;
+    int httpStatus = 0;
+};
+
+RunReportValues ReadRunReport(const QByteArray& report)
+{
+    RunReportValues values;
+    const QList<QByteArray> fields = report.trimmed().split(' ');
+    values.requestBytes = fields.value(0).toLongLong(&values.known);
+    values.httpStatus = fields.value(1).toInt();
+    return values;
+}
 
 // Whether a run that brought no usable reply may have delivered the request: only a run that
 // could not start, or that wrote no byte of the request (no connection, no name, a failed TLS
 // handshake or certificate), certainly did not.
-bool MayHaveLeft(int exitCode, const QByteArray& report)
+bool MayHaveLeft(int exitCode, const RunReportValues& report)
 {
     if (exitCode == RunStartFailure)
         return false;
-    bool known = false;
-    const qint64 requestBytes = report.trimmed().toLongLong(&known);
-    return !known || requestBytes > 0;
+    return !report.known || report.requestBytes > 0;
 }
 
 } // namespace
@@ -107,6 +122,8 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     , m_steps(new StepSequence(QStringLiteral("CurlFunctions.ReadCurl"), batch.pacing(), this))
     , m_curl(new RunAndWait(batch, this))
 {
+    // One byte past the longest reply tells a reply that is too long from one that just fits.
+    m_curl->setMaxFileBytes(MaxReplyBytes + 1);
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
     steps.step(102, [this] {
@@ -114,10 +131,10 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         const QString sid = TrimSpaces(m_account.accountSid());
         const QString messages = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
             + QString::fromLatin1(QUrl::toPercentEncoding(sid)) + QStringLiteral("/Messages");
-        m_address = m_messageSid.isEmpty()
-            ? QString(messages + QStringLiteral(".json"))
-            : QString(
-                messages + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(m_messageSid)) + QStringLiteral(".json"));
+        if (m_purpose == Purpose::Send)
+            m_address = messages + QStringLiteral(".json");
+        else if (IsMessageSid(m_messageSid)) // a check never asks for anything else, let alone creates a message
+            m_address = messages + u'/' + m_messageSid + QStringLiteral(".json");
     });
     steps.step(104, [this] {
         if (m_address.isEmpty())
@@ -127,7 +144,7 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         // curl's standard input, never in its argument list, which every local user can read.
         QList<QPair<QString, QString>> config { { QStringLiteral("url"), m_address },
             { QStringLiteral("user"), user } };
-        if (m_messageSid.isEmpty()) {
+        if (m_purpose == Purpose::Send) {
             config += { { QStringLiteral("data-urlencode"), SenderField(m_account.sendingNumber()) },
                 { QStringLiteral("data-urlencode"), QStringLiteral("To=") + m_recipient },
                 { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + m_message } };
@@ -136,12 +153,15 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         // "-q" first: a user's ~/.curlrc (say "fail" or "insecure") must not change what is
         // sent, how the server is trusted, or whether the provider's reply is kept.
         const Pacing& pacing = m_batch.pacing();
+        // "--globoff": brackets and braces in the address are the SID's own, never a list of
+        // addresses to ask one after the other.
         m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
-            m_messageSid.isEmpty() ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--path-as-is"),
+            m_purpose == Purpose::Send ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--globoff"),
+            QStringLiteral("--path-as-is"),
             QStringLiteral("--connect-timeout"), QString::number(pacing.connectTimeoutSeconds()),
             QStringLiteral("--max-time"), QString::number(pacing.requestTimeoutSeconds()),
             QStringLiteral("--max-filesize"), QString::number(MaxReplyBytes), QStringLiteral("--write-out"),
-            QString::fromLatin1(RequestBytesReport), QStringLiteral("--config"), QStringLiteral("-"),
+            QString::fromLatin1(RunReport), QStringLiteral("--config"), QStringLiteral("-"),
             QStringLiteral("--output"), m_batch.replyFilePath() });
         m_argumentsFormed = true;
     });
@@ -156,8 +176,10 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     // A run is repeated only when its request certainly never left this machine: a message is
     // never sent twice, and one that may have gone is never called unsent.
     steps.step(112, [this] {
+        const RunReportValues report = ReadRunReport(m_curl->standardOutput());
         m_replied = m_argumentsFormed && m_exitCode == 0;
-        m_mayHaveLeft = m_argumentsFormed && !m_replied && MayHaveLeft(m_exitCode, m_curl->standardOutput());
+        m_mayHaveLeft = m_argumentsFormed && !m_replied && MayHaveLeft(m_exitCode, report);
+        m_httpStatus = report.httpStatus;
     });
     steps.waitingStep(114, [this] { m_steps->PauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
     steps.step(116, [this] {
@@ -172,40 +194,41 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         if (!m_replied)
             return;
         const QFileInfo reply(m_batch.replyFilePath());
-        if (!reply.exists()) // a complete transfer of nothing
-            m_reply = QStringLiteral("empty file");
-        else if (reply.size() > MaxReplyBytes) // no reply of the provider's is that long
+        if (reply.size() > MaxReplyBytes) // no reply of the provider's is that long
             m_mayHaveLeft = true;
-        else
+        else if (reply.size() > 0) // no file at all is a complete transfer of nothing
             m_reply = ReadWholeFile(reply.filePath());
     });
     steps.step(124, [this] {
         if (m_mayHaveLeft)
-            m_result = NoReplyMayHaveBeenSent;
+            m_outcome = RequestOutcome::mayHaveBeenSent();
+        else if (m_replied)
+            m_outcome = RequestOutcome::answered(m_httpStatus, m_reply);
         else
-            m_result = m_replied ? FlattenReply(m_reply) : QStringLiteral("Could not connect");
+            m_outcome = RequestOutcome::notSent(CouldNotConnect);
     });
     steps.step(128, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
     connect(m_curl, &RunAndWait::finished, this, [this](int exitCode) {
         m_exitCode = exitCode;
         m_steps->resume();
     });
-    connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_result); });
+    connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_outcome); });
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
 
 void ReadCurl::start(const QString& recipient, const QString& message)
 {
-    begin(recipient, message, QString());
+    begin(Purpose::Send, recipient, message, QString());
 }
 
 void ReadCurl::startCheck(const QString& messageSid)
 {
-    begin(QString(), QString(), messageSid);
+    begin(Purpose::Check, QString(), QString(), messageSid);
 }
 
-void ReadCurl::begin(const QString& recipient, const QString& message, const QString& messageSid)
+void ReadCurl::begin(Purpose purpose, const QString& recipient, const QString& message, const QString& messageSid)
 {
+    m_purpose = purpose;
     m_messageSid = messageSid;
     m_recipient = recipient;
     m_message = message;
@@ -213,19 +236,16 @@ void ReadCurl::begin(const QString& recipient, const QString& message, const QSt
     m_argumentsFormed = false;
     m_replied = false;
     m_mayHaveLeft = false;
+    m_httpStatus = 0;
     m_exitCode = RunStartFailure;
     m_runs = 0;
     m_reply.clear();
-    m_result.clear();
+    m_outcome = RequestOutcome::notSent(CouldNotConnect);
     m_steps->start();
 }
 
-QString FlattenReply(const QString& reply)
+bool IsMessageSid(const QString& sid)
 {
-    QString flat = reply;
-    flat.remove(u'\t');
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    flat.replace(u'\r', u' ');
-    flat.replace(u'\n', u' ');
-    return flat;
+    static const QRegularExpression messageSid(QStringLiteral("^(SM|MM)[0-9a-fA-F]{32}$"));
+    return messageSid.match(sid).hasMatch();
 }

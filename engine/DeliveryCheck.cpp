@@ -2,12 +2,35 @@
 #include "DeliveryCheck.h"
 
 #include "CurlFunctions.h"
-#include "PhoneText.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"
 
+namespace {
+
+// A busy provider (429) or a failing one (5xx) is asked again, after growing waits: a lookup
+// changes nothing, so repeating it is safe.
+constexpr int RetryLimit = 3;
+constexpr int FirstRetrySeconds = 2;
+
+bool WorthAskingAgain(const RequestOutcome& outcome)
+{
+    return outcome.kind() == RequestOutcome::Kind::Answered
+        && (outcome.httpStatus() == 429 || outcome.httpStatus() >= 500);
+}
+
+// The answer of an account whose test credentials may only create messages.
+bool TestCredentialsRefused(const RequestOutcome& outcome)
+{
+    return outcome.kind() == RequestOutcome::Kind::Answered && outcome.httpStatus() == 403
+        && outcome.answer().shape != ProviderAnswer::Shape::MessageResource;
+}
+
+} // namespace
+
 MessageState::Stage MessageState::stage() const
 {
+    if (!notChecked.isEmpty())
+        return Stage::NotChecked;
     if (status == QStringLiteral("delivered") || status == QStringLiteral("read"))
         return Stage::Delivered;
     if (status == QStringLiteral("undelivered") || status == QStringLiteral("failed") || status.isEmpty())
@@ -15,15 +38,29 @@ MessageState::Stage MessageState::stage() const
     return Stage::OnTheWay;
 }
 
-MessageState ReadMessageState(const QString& reply)
+MessageState ReadMessageState(const RequestOutcome& outcome)
 {
     MessageState state;
-    if (reply.contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive)) {
-        state.status = ReplyValue(reply, QStringLiteral("status"));
-        state.errorCode = ReplyValue(reply, QStringLiteral("error_code"));
-        state.errorMessage = ReplyValue(reply, QStringLiteral("error_message"));
+    const ProviderAnswer& answer = outcome.answer();
+    switch (outcome.kind()) {
+    case RequestOutcome::Kind::NotSent:
+        state.notChecked = DeliveryCheck::tr("the provider could not be reached");
+        return state;
+    case RequestOutcome::Kind::MayHaveBeenSent:
+        state.notChecked = DeliveryCheck::tr("no usable reply from the provider");
+        return state;
+    case RequestOutcome::Kind::Answered:
+        break;
+    }
+    if (answer.shape == ProviderAnswer::Shape::MessageResource) {
+        state.status = answer.status;
+        state.errorCode = answer.errorCode;
+        state.errorMessage = FlattenReply(answer.errorMessage);
+    } else if (answer.shape == ProviderAnswer::Shape::ErrorReply) {
+        state.notChecked = outcome.failureReason().trimmed();
     } else {
-        state.errorMessage = Undelivered(reply);
+        state.notChecked
+            = DeliveryCheck::tr("the provider answered with HTTP status %1").arg(QString::number(outcome.httpStatus()));
     }
     return state;
 }
@@ -36,23 +73,42 @@ DeliveryCheck::DeliveryCheck(
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { m_batch.WriteWorkingFiles(); });
     const int nextMessage = steps.waitingStep(102, [this] {
-        if (m_row >= m_messages.size())
-            m_steps->resume();
-        else
+        if (m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second))
             m_request->startCheck(m_messages.at(m_row).second);
+        else
+            m_steps->resume();
     });
-    steps.step(104, [this, nextMessage] {
+    steps.waitingStep(104, [this] {
+        m_askAgain = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second)
+            && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
+        if (m_askAgain)
+            m_steps->PauseSeconds(FirstRetrySeconds << m_retries++);
+        else
+            m_steps->resume();
+    });
+    steps.step(106, [this, nextMessage] {
         if (m_row >= m_messages.size())
             return;
-        // A test account's answer is the same for every message: said once, and the rest not asked.
-        if (!m_reply.contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive)
-            && ReplyValue(m_reply, QStringLiteral("status")) == QStringLiteral("403")) {
-            Q_EMIT liveCredentialsNeeded();
+        if (m_askAgain) {
+            m_steps->jumpTo(nextMessage);
             return;
         }
-        Q_EMIT checked(m_row, ReadMessageState(m_reply));
+        m_retries = 0;
+        if (!IsMessageSid(m_messages.at(m_row).second)) {
+            // The provider accepted it without a SID to ask about: accepted is all that is known.
+            MessageState state;
+            state.status = QStringLiteral("accepted");
+            state.notChecked = tr("the provider gave no message SID");
+            Q_EMIT checked(m_row, state);
+        } else if (TestCredentialsRefused(m_outcome)) {
+            // A test account's answer is the same for every message: said once, and the rest not asked.
+            Q_EMIT liveCredentialsNeeded();
+            return;
+        } else {
+            Q_EMIT checked(m_row, ReadMessageState(m_outcome));
+        }
         ++m_row;
         m_steps->jumpTo(nextMessage);
     });
-    steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(108, [this] { m_batch.DeleteWorkingFiles(); });
 }

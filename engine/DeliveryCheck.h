@@ -18,21 +18,24 @@ struct MessageState
     QString status; // queued, sent, delivered, undelivered, failed, ...; empty when not known
     QString errorCode;
     QString errorMessage;
+    // Why the provider could not be asked or gave no usable answer; empty when it answered.
+    QString notChecked;
 
-    enum class Stage { OnTheWay, Delivered, NotDelivered };
+    enum class Stage { OnTheWay, Delivered, NotDelivered, NotChecked };
     Stage stage() const;
 };
 
-// What a reply to a message request says: the message resource's fields, or the error reply's
-// reason as the error message.
-MessageState ReadMessageState(const QString& reply);
+// What a lookup's outcome says of the message: the message resource's values, or why it says
+// nothing (no connection, no usable reply, the provider's error reply).
+MessageState ReadMessageState(const RequestOutcome& outcome);
 
 class DeliveryCheck : public BatchOperation
 {
     Q_OBJECT
 
 public:
-    // messages: number and message SID, as the provider accepted them.
+    // messages: number and message SID, as the provider accepted them. A message without a valid
+    // message SID is never asked for.
     DeliveryCheck(RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages,
         QObject* parent = nullptr);
 
@@ -44,4 +47,6 @@ Q_SIGNALS:
 private:
     QList<QPair<QString, QString>> m_messages;
     int m_row = 0;
+    int m_retries = 0; // of the current message's lookup
+    bool m_askAgain = false;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PhoneText.h"
 
-#include "CurlFunctions.h"
 #include "ErrorTrap.h"
 #include "Main.h"
 
@@ -119,8 +118,6 @@ QString TranslatedReason(const QString& reason)
 
 QString Undelivered(const QString& reply)
 {
-    if (reply == NoReplyMayHaveBeenSent)
-        return TranslatedReason(reply);
     ErrorTrap trap(QStringLiteral("PhoneText.Undelivered"));
     QString result;
     bool messageResource = false;

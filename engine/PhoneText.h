@@ -32,15 +32,15 @@ QString SenderField(const QString& sendingNumber);
 // its value is null.
 QString ReplyValue(const QString& reply, const QString& key);
 
-// The provider's verdict on a flattened reply: "" when the message was accepted, otherwise a
-// one-line reason ("Error <code>: <message> <detail>", "Unknown error.", or the runner's
-// NoReplyMayHaveBeenSent), in the user's language where the program writes it: the provider's
-// own words stay as they came.
+// The provider's verdict on a flattened reply read by its keys as text: "" when the message was
+// accepted, otherwise a one-line reason ("Error <code>: <message> <detail>" or "Unknown error."),
+// in the user's language where the program writes it: the provider's own words stay as they
+// came. A reply that is a JSON message resource is judged by its values instead (RequestOutcome).
 QString Undelivered(const QString& reply);
 
 // One of the program's own reasons (LettersNotSent, InvalidSender, NoReplyMayHaveBeenSent) as
 // the user reads it: in the language of the translation in use. The constants themselves stay
-// English, as the runner's reply and the tests carry them.
+// English, as outcomes and the journal carry them.
 QString TranslatedReason(const QString& reason);
 
 // The number without the country code where it begins with it, otherwise unchanged.

@@ -7,16 +7,34 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-void Platform::ApplyProcessSettings(QProcess& process, int /*windowStyle: children have no windows here*/)
+void Platform::ApplyProcessSettings(
+    QProcess& process, int /*windowStyle: children have no windows here*/, qint64 maxFileBytes)
 {
-    // The reply file holds account data: whatever the child writes is for the owner only.
-    process.setChildProcessModifier([] { ::umask(077); });
+    process.setChildProcessModifier([maxFileBytes] {
+        // The reply file holds account data: whatever the child writes is for the owner only.
+        ::umask(077);
+        if (maxFileBytes <= 0)
+            return;
+        // A reply sent in chunks announces no length, so curl cannot refuse it up front: the
+        // system stops the file at the bound instead, and curl ends with a write error rather
+        // than filling the disk (the signal would kill it without a word).
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+            const auto wanted = static_cast<rlim_t>(maxFileBytes);
+            limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
 }
 
 uint Platform::CurrentUserId()

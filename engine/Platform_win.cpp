@@ -11,7 +11,7 @@
 #include <io.h>
 #include <windows.h>
 
-void Platform::ApplyProcessSettings(QProcess& process, int windowStyle)
+void Platform::ApplyProcessSettings(QProcess& process, int windowStyle, qint64 /*maxFileBytes: no such bound here*/)
 {
     process.setCreateProcessArgumentsModifier([windowStyle](QProcess::CreateProcessArguments* arguments) {
         arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;

@@ -58,7 +58,7 @@ void RunAndWait::start(
     m_standardInput = standardInput;
     m_process.setProgram(program);
     m_process.setArguments(arguments);
-    Platform::ApplyProcessSettings(m_process, SettleWindowStyle(windowStyle));
+    Platform::ApplyProcessSettings(m_process, SettleWindowStyle(windowStyle), m_maxFileBytes);
     m_process.start();
 }
 

@@ -32,6 +32,8 @@ public:
     // program is ending), or with the exit code.
     void start(const QString& program, const QStringList& arguments, int windowStyle = 6,
         const QByteArray& standardInput = {});
+    // The largest file a child may write, where the system can bound it; 0 (the default): no bound.
+    void setMaxFileBytes(qint64 bytes) { m_maxFileBytes = bytes; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // What the child wrote on its standard output (its first 4 KiB), once it has ended.
     QByteArray standardOutput() const { return m_output; }
@@ -50,4 +52,5 @@ private:
     QByteArray m_standardInput;
     QByteArray m_output;
     int m_polls = 0;
+    qint64 m_maxFileBytes = 0;
 };

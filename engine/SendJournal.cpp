@@ -2,14 +2,18 @@
 #include "SendJournal.h"
 
 #include "ErrorTrap.h"
+#include "Main.h"
+#include "PhoneText.h"
 #include "Platform.h"
+#include "RequestOutcome.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -22,25 +26,38 @@ const QString Sid = QStringLiteral("sid");
 const QString Reason = QStringLiteral("reason");
 const QString Finished = QStringLiteral("finished");
 
-QString OutcomeName(SendJournal::Outcome outcome)
+// The outcomes as the journal names them. Only the last two are offered again: any other name,
+// one an earlier version wrote included, counts as reached.
+const QString Accepted = QStringLiteral("accepted");
+const QString MayHaveBeenSent = QStringLiteral("may have been sent");
+const QString Refused = QStringLiteral("refused");
+const QString NotSent = QStringLiteral("not sent");
+
+QString OutcomeName(const RequestOutcome& outcome)
 {
-    switch (outcome) {
-    case SendJournal::Outcome::Accepted:
-        return QStringLiteral("accepted");
-    case SendJournal::Outcome::MayHaveBeenSent:
-        return QStringLiteral("may have been sent");
-    case SendJournal::Outcome::Failed:
-        break;
-    }
-    return QStringLiteral("failed");
+    if (outcome.accepted())
+        return Accepted;
+    if (outcome.mayHaveReached())
+        return MayHaveBeenSent;
+    return outcome.kind() == RequestOutcome::Kind::NotSent ? NotSent : Refused;
 }
 
-RuntimeError JournalError(const QFile& file)
+QString SystemReason()
 {
-    return RuntimeError(file.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(file.fileName()));
+    return qt_error_string(errno);
 }
 
 } // namespace
+
+QString JournalNumber(const QString& entry)
+{
+    const QString trimmed = TrimSpaces(entry);
+    try {
+        return NormalizeNumber(trimmed);
+    } catch (const RuntimeError&) {
+        return trimmed; // too long to be sent: it is compared as written
+    }
+}
 
 SendJournal::SendJournal(QString path)
     : m_path(std::move(path))
@@ -55,7 +72,7 @@ QList<QJsonObject> SendJournal::lines() const
         return read;
     while (!file.atEnd()) {
         const QJsonDocument line = QJsonDocument::fromJson(file.readLine());
-        if (line.isObject()) // a line cut short by a kill is no line
+        if (line.isObject()) // a line cut short by a kill or a full disk is no line
             read.append(line.object());
     }
     return read;
@@ -72,18 +89,19 @@ std::optional<SendJournal::Unfinished> SendJournal::unfinished() const
     QStringList started; // requests begun and not yet with an outcome
     for (const QJsonObject& line : read.mid(1)) {
         if (line.contains(Sending)) {
-            started.append(line.value(Sending).toString());
+            started.append(JournalNumber(line.value(Sending).toString()));
             continue;
         }
-        const QString entry = line.value(Entry).toString();
-        started.removeOne(entry);
+        const QString number = JournalNumber(line.value(Entry).toString());
+        started.removeOne(number);
         ++journal.reached;
-        if (line.value(OutcomeKey).toString() != OutcomeName(Outcome::Failed))
-            journal.sentOrMaybe.append(entry);
+        const QString outcome = line.value(OutcomeKey).toString();
+        if (outcome != Refused && outcome != NotSent)
+            journal.reachedNumbers.append(number);
     }
     // A request under way when the send stopped may have reached the provider.
     journal.reached += int(started.size());
-    journal.sentOrMaybe += started;
+    journal.reachedNumbers += started;
     return journal;
 }
 
@@ -91,62 +109,81 @@ QList<QPair<QString, QString>> SendJournal::accepted() const
 {
     QList<QPair<QString, QString>> found;
     for (const QJsonObject& line : lines()) {
-        if (line.value(OutcomeKey).toString() == OutcomeName(Outcome::Accepted))
+        if (line.value(OutcomeKey).toString() == Accepted)
             found.append({ line.value(Entry).toString(), line.value(Sid).toString() });
     }
     return found;
 }
 
-void SendJournal::begin(const QString& message, const QStringList& entries)
+bool SendJournal::begin(const QString& message, const QStringList& entries)
 {
     m_file.close();
+    m_failure.clear();
     const QFileInfo info(m_path);
     QDir().mkpath(info.absolutePath());
     QFile::setPermissions(
         info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_file.setFileName(m_path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw JournalError(m_file);
+        return fail(m_file.errorString());
     m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // the numbers are the user's customers
-    append({ { Message, message }, { Entries, QJsonArray::fromStringList(entries) } });
+    return append({ { Message, message }, { Entries, QJsonArray::fromStringList(entries) } });
 }
 
-void SendJournal::resume()
+bool SendJournal::resume()
 {
     m_file.close();
+    m_failure.clear();
     m_file.setFileName(m_path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw JournalError(m_file);
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return fail(m_file.errorString());
+    // A last line cut short (a kill, a full disk) is ended first, so the next line is not
+    // glued to it and lost with it.
+    char last = '\n';
+    if (m_file.size() > 0 && (!m_file.seek(m_file.size() - 1) || !m_file.getChar(&last)))
+        return fail(m_file.errorString());
+    if (last == '\n')
+        return true;
+    if (!m_file.putChar('\n') || !m_file.flush())
+        return fail(m_file.errorString());
+    return Platform::SyncToDisk(m_file) || fail(SystemReason());
 }
 
-void SendJournal::sending(const QString& entry)
+bool SendJournal::sending(const QString& entry)
 {
-    append({ { Sending, entry } });
+    return append({ { Sending, entry } });
 }
 
-void SendJournal::record(const QString& entry, Outcome outcome, const QString& sidOrReason)
+bool SendJournal::record(const QString& entry, const RequestOutcome& outcome)
 {
-    append({ { Entry, entry }, { OutcomeKey, OutcomeName(outcome) },
-        { outcome == Outcome::Accepted ? Sid : Reason, sidOrReason } });
+    const QString name = OutcomeName(outcome);
+    if (name == Accepted)
+        return append({ { Entry, entry }, { OutcomeKey, name }, { Sid, outcome.answer().sid } });
+    return append({ { Entry, entry }, { OutcomeKey, name }, { Reason, outcome.failureReason() } });
 }
 
-void SendJournal::finish()
+bool SendJournal::finish()
 {
-    append({ { Finished, true } });
+    const bool written = append({ { Finished, true } });
     m_file.close();
+    return written;
 }
 
-void SendJournal::append(const QJsonObject& line)
+bool SendJournal::append(const QJsonObject& line)
 {
+    if (!m_failure.isEmpty())
+        return false; // nothing more is written after a line that may be cut
     if (!m_file.isOpen())
-        return; // the journal could not be begun: the send goes on without it
+        return fail(m_file.errorString());
     const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || !Platform::SyncToDisk(m_file))
-        throw JournalError(m_file);
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        return fail(m_file.errorString());
+    return Platform::SyncToDisk(m_file) || fail(SystemReason());
 }
 
-QString MessageSid(const QString& reply)
+bool SendJournal::fail(const QString& reason)
 {
-    static const QRegularExpression sid(QStringLiteral("\"sid\":\\s*\"(SM[0-9a-fA-F]{32}|MM[0-9a-fA-F]{32})\""));
-    return sid.match(reply).captured(1);
+    m_failure = reason + QStringLiteral(": ") + QDir::toNativeSeparators(m_path);
+    m_file.close();
+    return false;
 }

@@ -5,7 +5,8 @@
 // the program killed, the power gone) can go on without sending any number its message twice.
 // One JSON object a line: the message and the list it started with, then for each number a
 // line before its request and a line with its outcome, and a last line when the send ended
-// normally. Every line is on disk (flushed and synced) before the send goes on.
+// normally. Every line is on disk (flushed and synced) before the send goes on; a send whose
+// journal cannot be written does not go on.
 
 #include <QFile>
 #include <QList>
@@ -16,19 +17,21 @@
 #include <optional>
 
 class QJsonObject;
+class RequestOutcome;
 
 class SendJournal
 {
 public:
-    enum class Outcome { Accepted, MayHaveBeenSent, Failed };
-
     // What an unfinished journal says.
     struct Unfinished
     {
         QString message;
         int total = 0; // numbers in the list it started with
         int reached = 0; // numbers with an outcome, or whose request had started
-        QStringList sentOrMaybe; // entries accepted, that may have been sent, or whose request had started
+        // The numbers (as JournalNumber gives them) that are not sent again, once for each
+        // journal entry: those that may have got the message, whose request had started, or
+        // whose outcome the journal does not know how to read.
+        QStringList reachedNumbers;
     };
 
     // path: the journal file; its folder is made owner-only.
@@ -36,26 +39,32 @@ public:
 
     // The send the journal holds, if it did not end normally.
     std::optional<Unfinished> unfinished() const;
-    // The numbers the provider accepted in the journal's send, with their message SIDs.
+    // The numbers the provider accepted in the journal's send, with the message SIDs it gave.
     QList<QPair<QString, QString>> accepted() const;
 
-    // A new send: the journal starts again. Raises RuntimeError when it cannot be written.
-    void begin(const QString& message, const QStringList& entries);
+    // Each returns false when the journal could not be written; failure() then says why (the
+    // system's reason and the path), and no request may go out unrecorded.
+    // A new send: the journal starts again.
+    bool begin(const QString& message, const QStringList& entries);
     // Goes on with the journal as it is (a send resumed).
-    void resume();
-    void sending(const QString& entry);
-    void record(const QString& entry, Outcome outcome, const QString& sidOrReason);
-    void finish();
+    bool resume();
+    bool sending(const QString& entry);
+    bool record(const QString& entry, const RequestOutcome& outcome);
+    bool finish();
+    QString failure() const { return m_failure; }
 
     QString path() const { return m_path; }
 
 private:
-    void append(const QJsonObject& line);
+    bool append(const QJsonObject& line);
+    bool fail(const QString& reason);
     QList<QJsonObject> lines() const;
 
     QString m_path;
     QFile m_file;
+    QString m_failure;
 };
 
-// The message SID in an accepted reply ("SM…"), or empty.
-QString MessageSid(const QString& reply);
+// A list entry as the journal compares it: the number it is sent to, so that spaces, a
+// reordered or an edited list never make one number two.
+QString JournalNumber(const QString& entry);

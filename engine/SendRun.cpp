@@ -9,6 +9,8 @@
 #include "SendJournal.h"
 #include "StepSequence.h"
 
+#include <utility>
+
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
     : BatchOperation(batch, account, QStringLiteral("Form1.PushButton17_Click"), parent)
     , m_account(account)
@@ -37,15 +39,22 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.step(106, [this] {
         if (!m_journal)
             return;
+        bool recorded = false;
         if (m_resume) {
-            m_reached = m_journal->unfinished().value_or(SendJournal::Unfinished()).sentOrMaybe;
-            m_journal->resume();
-            return;
+            m_reached = m_journal->unfinished().value_or(SendJournal::Unfinished()).reachedNumbers;
+            recorded = m_journal->resume();
+        } else {
+            QStringList entries;
+            for (int position = 1; position <= m_endPosition; ++position)
+                entries.append(m_window.entryText(position));
+            recorded = m_journal->begin(m_window.messageText(), entries);
         }
-        QStringList entries;
-        for (int position = 1; position <= m_endPosition; ++position)
-            entries.append(m_window.entryText(position));
-        m_journal->begin(m_window.messageText(), entries);
+        if (!recorded) { // a send that could not be gone on with after a stop sends nothing at all
+            m_batch.DeleteWorkingFiles();
+            m_steps->skipToEnd();
+            m_window.showMessage(
+                tr("Nothing was sent: the send could not be recorded (%1).").arg(m_journal->failure()));
+        }
     });
     const int nextEntry = steps.step(108, [this] {
         m_entryRead = false;
@@ -55,7 +64,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.step(110, [this] {
         // Never an entry that could not be read, nor the previous one again; nor, going on with
         // a send that stopped, one that it had reached.
-        if (!m_entryRead || m_reached.removeOne(m_entry))
+        if (!m_entryRead || m_reached.removeOne(JournalNumber(m_entry)))
             m_steps->jumpTo(m_afterEntry);
         else
             m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
@@ -64,40 +73,49 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.yieldStep(114);
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
-        m_reply.clear();
-        m_refused = ContainsLetter(m_entry);
-        if (m_refused) { // its digits alone would be another number
+        m_outcome = RequestOutcome::notSent(CouldNotConnect); // what a request that cannot be made ends as
+        m_considered = true;
+        if (ContainsLetter(m_entry)) { // its digits alone would be another number
+            m_outcome = RequestOutcome::notSent(LettersNotSent);
             m_steps->resume();
             return;
         }
-        if (m_journal) // on disk before the request: a kill from here on never sends it again
-            m_journal->sending(m_entry);
-        m_request->start(NormalizeNumber(TrimSpaces(m_entry)), m_window.messageText());
+        const QString recipient = NormalizeNumber(TrimSpaces(m_entry));
+        // On disk before the request: a kill from here on never sends it again. A request that
+        // cannot be recorded is not made.
+        if (m_journal && !m_journal->sending(m_entry)) {
+            m_stoppedAfter = m_position - 1;
+            m_considered = false;
+            m_steps->resume();
+            return;
+        }
+        m_requestUnderWay = true;
+        m_request->start(recipient, m_window.messageText());
     });
-    steps.step(120, [this] { m_reason = m_refused ? TranslatedReason(LettersNotSent) : Undelivered(m_reply); });
+    steps.step(120, [this] {
+        m_requestUnderWay = false;
+        m_reason = m_considered ? m_outcome.failureReason() : QString();
+    });
     steps.step(124, [this] {
         if (!m_reason.isEmpty())
             m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
     });
     steps.step(124, [this] {
-        if (!m_journal)
-            return;
-        if (m_reason.isEmpty())
-            m_journal->record(m_entry, SendJournal::Outcome::Accepted, MessageSid(m_reply));
-        else if (!m_refused && m_reply == NoReplyMayHaveBeenSent) // the reason is in the user's language
-            m_journal->record(m_entry, SendJournal::Outcome::MayHaveBeenSent, m_reason);
-        else
-            m_journal->record(m_entry, SendJournal::Outcome::Failed, m_reason);
+        if (m_journal && m_considered && !m_journal->record(m_entry, m_outcome))
+            m_stoppedAfter = m_position;
     });
-    steps.waitingStep(126, [this] { m_steps->PauseSeconds(RandomPauseSeconds(m_batch.pacing())); });
+    // A send that can no longer be recorded stops before its next request.
+    steps.waitingStep(126, [this] {
+        m_steps->PauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing()));
+    });
     steps.yieldStep(128);
     m_afterEntry = steps.step(130, [this, nextEntry] {
-        if (++m_position <= m_endPosition)
+        if (!journalStopped() && ++m_position <= m_endPosition)
             m_steps->jumpTo(nextEntry);
     });
     steps.step(132, [this] { m_batch.DeleteWorkingFiles(); });
     steps.step(132, [this] {
-        if (m_journal)
+        if (m_journal && !journalStopped())
             m_journal->finish();
     });
     steps.step(134, [this] { m_window.setBusy(false); });
@@ -107,7 +125,18 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (!TrimSpaces(m_failures).isEmpty())
             m_failures = QStringLiteral("\r\n") + tr("Message was not sent to the following:") + m_failures;
     });
-    steps.step(144, [this] { m_window.showReport(tr("Done.") + u'\r' + m_failures); });
+    steps.step(144, [this] {
+        const QString head = journalStopped()
+            ? tr("The send stopped after %1 of %2 numbers: it could not be recorded (%3).")
+                  .arg(QString::number(m_stoppedAfter), QString::number(m_endPosition), m_journal->failure())
+            : tr("Done.");
+        m_window.showReport(head + u'\r' + m_failures);
+    });
+    // The program ending in the middle of a request: whatever became of it, it may have gone.
+    connect(&batch, &RequestBatch::shuttingDown, this, [this] {
+        if (m_journal && std::exchange(m_requestUnderWay, false))
+            m_journal->record(m_entry, RequestOutcome::mayHaveBeenSent());
+    });
 }
 
 void SendRun::keepJournal(SendJournal& journal, bool resume)

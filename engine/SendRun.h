@@ -52,11 +52,15 @@ private:
     int m_position = 0;
     int m_endPosition = 0;
     int m_afterEntry = 0; // the step that moves on to the next entry
+    bool journalStopped() const { return m_stoppedAfter >= 0; }
+
     bool m_entryRead = false;
-    bool m_refused = false;
+    bool m_considered = false; // the entry was sent, or held back for a reason of its own
+    bool m_requestUnderWay = false;
     QString m_entry;
     QString m_reason;
     SendJournal* m_journal = nullptr;
     bool m_resume = false;
-    QStringList m_reached; // entries of the journal's send that are not sent again
+    QStringList m_reached; // numbers of the journal's send that are not sent again, one per entry
+    int m_stoppedAfter = -1; // the entries dealt with when the journal could no longer be written
 };

@@ -4,6 +4,7 @@
 #include "FakeProvider.h"
 #include "Form1.h"
 #include "ScriptedDialogs.h"
+#include "SendJournal.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 #include "TestProgram.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -110,30 +112,145 @@ private Q_SLOTS:
 
     void aReplyAboutAMessageIsRead_data()
     {
-        QTest::addColumn<QString>("reply");
+        QTest::addColumn<RequestOutcome>("outcome");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("notChecked");
         QTest::addColumn<int>("stage");
-        QTest::newRow("queued") << QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"error_code\": null}")
-                                << QStringLiteral("queued") << QString() << int(MessageState::Stage::OnTheWay);
-        QTest::newRow("failed, fields last")
-            << QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow\", \"status\": \"failed\"}")
-            << QStringLiteral("failed") << QStringLiteral("Queue overflow") << int(MessageState::Stage::NotDelivered);
-        QTest::newRow("not found") << QStringLiteral(
-            "{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}")
-                                   << QString() << QStringLiteral("Error 20404: The requested resource was not found")
-                                   << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("queued") << RequestOutcome::answered(
+            200, QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"error_code\": null}"))
+                                << QStringLiteral("queued") << QString() << QString()
+                                << int(MessageState::Stage::OnTheWay);
+        QTest::newRow("failed, its message whole") << RequestOutcome::answered(200,
+            QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow, try later\", \"status\": \"failed\"}"))
+                                                   << QStringLiteral("failed")
+                                                   << QStringLiteral("Queue overflow, try later") << QString()
+                                                   << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("not found") << RequestOutcome::answered(404,
+            QStringLiteral("{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}"))
+                                   << QString() << QString()
+                                   << QStringLiteral("Error 20404: The requested resource was not found")
+                                   << int(MessageState::Stage::NotChecked);
+        QTest::newRow("no connection") << RequestOutcome::notSent(CouldNotConnect) << QString() << QString()
+                                       << QStringLiteral("the provider could not be reached")
+                                       << int(MessageState::Stage::NotChecked);
+        QTest::newRow("an html page") << RequestOutcome::answered(502, QStringLiteral("<html>Bad Gateway</html>"))
+                                      << QString() << QString()
+                                      << QStringLiteral("the provider answered with HTTP status 502")
+                                      << int(MessageState::Stage::NotChecked);
     }
     void aReplyAboutAMessageIsRead()
     {
-        QFETCH(QString, reply);
+        QFETCH(RequestOutcome, outcome);
         QFETCH(QString, status);
         QFETCH(QString, message);
+        QFETCH(QString, notChecked);
         QFETCH(int, stage);
-        const MessageState state = ReadMessageState(reply);
+        const MessageState state = ReadMessageState(outcome);
         QCOMPARE(state.status, status);
         QCOMPARE(state.errorMessage, message);
+        QCOMPARE(state.notChecked, notChecked);
         QCOMPARE(int(state.stage()), stage);
+    }
+
+    // A lookup that brings no answer is never read as "not delivered": it is "not checked", with its
+    // reason, and a busy or failing provider is asked again after a wait. Nothing is ever created.
+    void lookupsThatFail_data()
+    {
+        QTest::addColumn<QString>("answers"); // what the provider answers each GET, in turn, then the message
+        QTest::addColumn<int>("lookups");
+        QTest::addColumn<QList<double>>("waits");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("401") << QStringLiteral("401") << 1 << QList<double>()
+                             << QStringLiteral("Not checked: Error 20003: Authenticate");
+        QTest::newRow("429 then the message") << QStringLiteral("429") << 2 << QList<double> { 2 }
+                                              << QStringLiteral("sent");
+        QTest::newRow("503 twice then the message") << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 }
+                                                    << QStringLiteral("sent");
+        QTest::newRow("500 every time") << QStringLiteral("500 500 500 500 500") << 4 << QList<double> { 2, 4, 8 }
+                                        << QStringLiteral("Not checked: the provider answered with HTTP status 500");
+        QTest::newRow("no server") << QStringLiteral("none") << 0 << QList<double>(6, 1.0)
+                                   << QStringLiteral("Not checked: the provider could not be reached");
+    }
+    void lookupsThatFail()
+    {
+        QFETCH(QString, answers);
+        QFETCH(int, lookups);
+        QFETCH(QList<double>, waits);
+        QFETCH(QString, shown);
+        m_program->pressSend({ QStringLiteral("+15550100101") });
+        QVERIFY(m_program->awaitBatchEnd());
+        const QList<QPair<QString, QString>> accepted = SendJournal(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl"))
+                                                            .accepted();
+        QCOMPARE(accepted.size(), 1);
+        const int created = int(m_provider->requests().size());
+        auto queue = std::make_shared<QStringList>(answers.split(u' '));
+        m_provider->setResponder([this, queue](const ProviderRequest& request) {
+            const QString next = queue->isEmpty() ? QString() : queue->takeFirst();
+            if (next == QStringLiteral("401"))
+                return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
+            if (next == QStringLiteral("429"))
+                return FakeProvider::errorReply(429, 20429, QStringLiteral("Too Many Requests"));
+            if (!next.isEmpty()) {
+                ProviderReply page;
+                page.status = next.toInt();
+                page.body = "<html>Service unavailable</html>";
+                page.contentType = "text/html";
+                return page;
+            }
+            return m_provider->providerReply(request);
+        });
+        if (answers == QStringLiteral("none"))
+            qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
+        m_program->pauses.asked.clear();
+        auto* window = new DeliveryWindow(m_program->batch, m_program->values, accepted, &m_program->window);
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_provider->requests().size(), created + lookups);
+        for (const ProviderRequest& request : m_provider->requests().mid(created))
+            QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(m_program->pauses.asked, waits);
+        const QTreeWidgetItem* row = window->table()->topLevelItem(0);
+        QCOMPARE(shown.startsWith(QStringLiteral("Not checked")) ? row->text(3) : row->text(1), shown);
+        const bool checked = !shown.startsWith(QStringLiteral("Not checked"));
+        QCOMPARE(window->summary()->text(),
+            checked ? QStringLiteral("Delivered: 0, on the way: 1, not delivered: 0")
+                    : QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 1"));
+        m_provider->useAsApiBase();
+    }
+
+    void aFailedLookupKeepsWhatWasKnown()
+    {
+        DeliveryWindow* window = sendAndCheck({ QStringLiteral("+15550100101"), QStringLiteral("+15550100102") });
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
+        m_provider->setResponder(
+            [](const ProviderRequest&) { return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate")); });
+        window->checkAgainButton()->click();
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
+        QCOMPARE(column(window, 3), QStringList(2, QStringLiteral("Not checked: Error 20003: Authenticate")));
+        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 2"));
+        m_provider->setResponder({});
+        window->checkAgainButton()->click();
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(column(window, 1), (QStringList { QStringLiteral("delivered"), QStringLiteral("delivered") }));
+        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 2, on the way: 0, not delivered: 0"));
+    }
+
+    // An accepted reply whose SID is no message SID gives nothing to ask: no request at all, and
+    // certainly no second message.
+    void noMessageSidNoRequest()
+    {
+        const QList<QPair<QString, QString>> accepted { { QStringLiteral("+15550100101"), QString() },
+            { QStringLiteral("+15550100102"), QStringLiteral("SM[1-3]") },
+            { QStringLiteral("+15550100103"), QStringLiteral("AC") + QString(32, u'0') } };
+        auto* window = new DeliveryWindow(m_program->batch, m_program->values, accepted, &m_program->window);
+        QVERIFY(m_program->awaitBatchEnd());
+        QVERIFY(m_provider->requests().isEmpty());
+        QCOMPARE(column(window, 1), QStringList(3, QStringLiteral("accepted")));
+        QCOMPARE(column(window, 3), QStringList(3, QStringLiteral("Not checked: the provider gave no message SID")));
+        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 3"));
     }
 };
 

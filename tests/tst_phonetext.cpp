@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorTrap.h"
 #include "PhoneText.h"
+#include "RequestOutcome.h"
 
 #include <QTest>
 
@@ -117,9 +118,14 @@ private Q_SLOTS:
         QTest::newRow("delivered") << message("null", "\"delivered\"", "null") << QString();
         QTest::newRow("failed with a code only")
             << message("null", "\"failed\"", "30008") << QStringLiteral("Error 30008");
-        QTest::newRow("undelivered with a message cut at its comma")
+        QTest::newRow("undelivered with a message whole, comma and all")
             << message("\"Unreachable destination, handset off\"", "\"undelivered\"", "null")
-            << QStringLiteral(": Unreachable destination");
+            << QStringLiteral(": Unreachable destination, handset off");
+        QTest::newRow("a nested status never counts") << QStringLiteral(
+            "{\"body\": \"x\", \"subresource\": {\"status\": \"failed\"}, \"status\": \"queued\"}") << QString();
+        QTest::newRow("escapes decoded")
+            << message("\"Carrier \\\"violation\\\", filtered \\u00fc\"", "\"failed\"", "30007")
+            << QStringLiteral("Error 30007: Carrier \"violation\", filtered \u00fc");
         QTest::newRow("failed with code and message")
             << message("\"Unknown error\"", "\"failed\"", "\"30008\"") << QStringLiteral("Error 30008: Unknown error");
         QTest::newRow("status in capitals") << message("null", "\"FAILED\"", "30003") << QStringLiteral("Error 30003");
@@ -143,9 +149,6 @@ private Q_SLOTS:
             "error\"}") << QStringLiteral("Error 30008: Unknown error");
         QTest::newRow("queued as the last key")
             << QStringLiteral("{\"body\": \"x\",\"status\":\"queued\"}") << QString();
-        QTest::newRow("no reply, may have been sent")
-            << QStringLiteral("No reply from the provider: the message may have been sent.")
-            << QStringLiteral("No reply from the provider: the message may have been sent.");
     }
     void lettersMakeNoNumber_data()
     {
@@ -170,7 +173,55 @@ private Q_SLOTS:
     {
         QFETCH(QString, reply);
         QFETCH(QString, reason);
-        QCOMPARE(Undelivered(reply), reason);
+        QCOMPARE(RequestOutcome::answered(200, reply).failureReason(), reason);
+    }
+
+    // Whether a number may have got the message decides whether a resumed send passes it over: only
+    // a request that never left, or a plain refusal, may be sent again.
+    void whatMayHaveReachedTheRecipient_data()
+    {
+        QTest::addColumn<RequestOutcome>("outcome");
+        QTest::addColumn<bool>("reached");
+        QTest::addColumn<QString>("reason");
+        const QString queued = QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM1\"}");
+        const QString refusal = QStringLiteral("{\"code\": 21211, \"message\": \"Invalid\", \"status\": 400}");
+        QTest::newRow("accepted") << RequestOutcome::answered(201, queued) << true << QString();
+        QTest::newRow("refused with a code") << RequestOutcome::answered(400, refusal) << false
+                                             << QStringLiteral("Error 21211: Invalid");
+        QTest::newRow("too many requests")
+            << RequestOutcome::answered(
+                   429, QStringLiteral("{\"code\":20429,\"message\":\"Too Many Requests\",\"status\":429}"))
+            << false << QStringLiteral("Error 20429: Too Many Requests");
+        QTest::newRow("a 4xx without a code")
+            << RequestOutcome::answered(400, QStringLiteral("{\"message\": \"Bad\", \"status\": 400}")) << true
+            << QStringLiteral(": Bad");
+        QTest::newRow("a refusal's shape with a 200")
+            << RequestOutcome::answered(200, refusal) << true << QStringLiteral("Error 21211: Invalid");
+        QTest::newRow("empty 200") << RequestOutcome::answered(200, QString()) << true
+                                   << QStringLiteral("Unknown error.");
+        QTest::newRow("html 500") << RequestOutcome::answered(500, QStringLiteral("<html>Oops</html>")) << true
+                                  << QStringLiteral("Unknown error.");
+        QTest::newRow("error reply with a 503")
+            << RequestOutcome::answered(503, QStringLiteral("{\"code\": 20500, \"message\": \"Down\", \"status\": 503}")) << true
+            << QStringLiteral("Error 20500: Down");
+        QTest::newRow("failed at creation") << RequestOutcome::answered(
+            201, QStringLiteral("{\"body\": \"x\", \"status\": \"failed\", \"error_code\": 30001}"))
+                                            << true << QStringLiteral("Error 30001");
+        QTest::newRow("may have been sent") << RequestOutcome::mayHaveBeenSent() << true
+                                            << QStringLiteral("No reply from the provider: the message may have been sent.");
+        QTest::newRow("could not connect") << RequestOutcome::notSent(CouldNotConnect) << false
+                                           << QStringLiteral("Unknown error.");
+        QTest::newRow("letters") << RequestOutcome::notSent(LettersNotSent) << false
+                                 << QStringLiteral("Not sent: a phone number cannot contain letters.");
+    }
+    void whatMayHaveReachedTheRecipient()
+    {
+        QFETCH(RequestOutcome, outcome);
+        QFETCH(bool, reached);
+        QFETCH(QString, reason);
+        QCOMPARE(outcome.mayHaveReached(), reached);
+        QCOMPARE(outcome.failureReason(), reason);
+        QCOMPARE(outcome.accepted(), reason.isEmpty());
     }
 
     void undeliveredReadsRepliesLongerThan32767Characters()
@@ -179,8 +230,10 @@ private Q_SLOTS:
         QCOMPARE(Undelivered(u'{' + padding
                      + QStringLiteral("\"code\": 20429, \"message\": \"Too Many Requests\", \"status\": 429}")),
             QStringLiteral("Error 20429: Too Many Requests"));
-        QCOMPARE(Undelivered(QStringLiteral("{\"body\": \"") + QString(40000, u'y')
-                     + QStringLiteral("\", \"status\": \"failed\", \"error_code\": 30001, \"x\": 1}")),
+        QCOMPARE(RequestOutcome::answered(201,
+                     QStringLiteral("{\"body\": \"") + QString(40000, u'y')
+                         + QStringLiteral("\", \"status\": \"failed\", \"error_code\": 30001, \"x\": 1}"))
+                     .failureReason(),
             QStringLiteral("Error 30001"));
     }
 

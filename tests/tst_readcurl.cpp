@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -47,14 +50,14 @@ private:
         m_values->setValue(AccountField::SendingNumber, from);
     }
     // One request, waited for here in the test.
-    QString ReadCurlAndWait(const QString& recipient, const QString& message)
+    RequestOutcome ReadCurlAndWait(const QString& recipient, const QString& message)
     {
         ReadCurl request(*m_batch, *m_values);
         QSignalSpy finished(&request, &ReadCurl::finished);
         request.start(recipient, message);
         if (finished.isEmpty())
             [&] { QVERIFY(finished.wait(60000)); }();
-        return finished.value(0).value(0).toString();
+        return finished.value(0).value(0).value<RequestOutcome>();
     }
     void WriteWorkingFiles() { m_batch->WriteWorkingFiles(); }
     void DeleteWorkingFiles() { m_batch->DeleteWorkingFiles(); }
@@ -62,10 +65,10 @@ private:
     QString ReplyFilePath() const { return m_batch->replyFilePath(); }
     QStringList CurlArguments() const { return m_batch->curlArguments(); }
     int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
-    QString sendOne(const QString& recipient, const QString& message)
+    RequestOutcome sendOne(const QString& recipient, const QString& message)
     {
         WriteWorkingFiles();
-        const QString reply = ReadCurlAndWait(recipient, message);
+        const RequestOutcome reply = ReadCurlAndWait(recipient, message);
         DeleteWorkingFiles();
         return reply;
     }
@@ -106,14 +109,18 @@ private Q_SLOTS:
         const int before = int(m_provider->requests().size());
         WriteWorkingFiles();
         QCOMPARE(QFileInfo(WorkingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
-        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hello"));
+        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hello"));
         QVERIFY(!QFile::exists(ReplyFilePath())); // read and deleted within the batch
         const QStringList arguments = CurlArguments();
         DeleteWorkingFiles();
 
-        QCOMPARE(Undelivered(reply), QString());
-        QVERIFY(reply.startsWith(QStringLiteral("{\"body\": \"Hello\"")));
-        QVERIFY(!reply.contains(u'\n') && !reply.contains(u'\r') && !reply.contains(u'\t'));
+        QCOMPARE(reply.failureReason(), QString());
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::Answered);
+        QCOMPARE(reply.httpStatus(), 201);
+        QVERIFY(IsMessageSid(reply.answer().sid));
+        QCOMPARE(reply.answer().status, QStringLiteral("queued"));
+        QVERIFY(reply.reply().startsWith(QStringLiteral("{\"body\": \"Hello\"")));
+        QVERIFY(!reply.reply().contains(u'\n') && !reply.reply().contains(u'\r') && !reply.reply().contains(u'\t'));
         const QList<ProviderRequest> requests = m_provider->requests().mid(before);
         QCOMPARE(requests.size(), 1);
         const ProviderRequest& request = requests.first();
@@ -170,14 +177,16 @@ private Q_SLOTS:
         QFETCH(QString, recipient);
         QFETCH(QString, reason);
         storeAccount(Sid, token, from);
-        QCOMPARE(Undelivered(sendOne(recipient, QStringLiteral("Hi"))), reason);
+        const RequestOutcome outcome = sendOne(recipient, QStringLiteral("Hi"));
+        QCOMPARE(outcome.failureReason(), reason);
+        QVERIFY(!outcome.mayHaveReached()); // plainly refused: sending again cannot make a second SMS
         QCOMPARE(curlRuns(), 1);
     }
 
     void anEmptyAccountGetsTheProvidersAnswer()
     {
         storeAccount(QString(), QString(), QString());
-        const QString reason = Undelivered(sendOne(Recipient, QStringLiteral("Hi")));
+        const QString reason = sendOne(Recipient, QStringLiteral("Hi")).failureReason();
         QVERIFY2(reason.startsWith(QStringLiteral("Error 20404: The requested resource")), qPrintable(reason));
         const ProviderRequest request = m_provider->requests().last();
         QCOMPARE(request.path, QByteArray("/2010-04-01/Accounts//Messages.json"));
@@ -194,9 +203,9 @@ private Q_SLOTS:
         const QString token = QStringLiteral("to\"k\\en with space:colon\u00FC");
         m_provider->setAccount(sid, token);
         storeAccount(u' ' + sid + u' ', u' ' + token + u' ', QStringLiteral(" +1 (500) 555-0006 "));
-        const QString reply = sendOne(Recipient, message);
+        const RequestOutcome reply = sendOne(Recipient, message);
         m_provider->setAccount(Sid, Token);
-        QCOMPARE(Undelivered(reply), QString());
+        QCOMPARE(reply.failureReason(), QString());
         const ProviderRequest request = m_provider->requests().last();
         QCOMPARE(request.field(QStringLiteral("Body")), message);
         QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
@@ -215,16 +224,16 @@ private Q_SLOTS:
         curlrc.close();
         const QByteArray previousHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home));
-        const QString reply = sendOne(QStringLiteral("+15005550001"), QStringLiteral("Hi"));
+        const RequestOutcome reply = sendOne(QStringLiteral("+15005550001"), QStringLiteral("Hi"));
         qputenv("HOME", previousHome);
-        QCOMPARE(Undelivered(reply),
+        QCOMPARE(reply.failureReason(),
             QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number."));
         QCOMPARE(curlRuns(), 1);
     }
 
     void anEmptyMessageIsSentAsAnEmptyBody()
     {
-        QCOMPARE(Undelivered(sendOne(Recipient, QString())), QString());
+        QCOMPARE(sendOne(Recipient, QString()).failureReason(), QString());
         const ProviderRequest request = m_provider->requests().last();
         QVERIFY(request.fieldNames().contains(QStringLiteral("Body")));
         QCOMPARE(request.field(QStringLiteral("Body")), QString());
@@ -235,7 +244,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("reply");
-        QTest::newRow("empty body") << 200 << QByteArray() << QStringLiteral("empty file");
+        QTest::newRow("empty body") << 200 << QByteArray() << QString();
         QTest::newRow("html error page") << 502 << QByteArray("<html>\r\n<body>\tBad Gateway</body>\n</html>\r")
                                          << QStringLiteral("<html> <body>Bad Gateway</body> </html> ");
         QTest::newRow("flattening order") << 200 << QByteArray("a\r\nb\tc\n\rd") << QStringLiteral("a bc  d");
@@ -252,9 +261,12 @@ private Q_SLOTS:
             answer.contentType = "text/html";
             return answer;
         });
-        const QString got = sendOne(Recipient, QStringLiteral("Hi"));
-        QCOMPARE(got, reply);
-        QCOMPARE(Undelivered(got), QStringLiteral("Unknown error."));
+        const RequestOutcome got = sendOne(Recipient, QStringLiteral("Hi"));
+        QCOMPARE(got.kind(), RequestOutcome::Kind::Answered);
+        QCOMPARE(got.httpStatus(), status);
+        QCOMPARE(got.reply(), reply);
+        QCOMPARE(got.failureReason(), QStringLiteral("Unknown error."));
+        QVERIFY(got.mayHaveReached()); // the provider may have taken it before the answer went wrong
         QCOMPARE(curlRuns(), 1);
     }
 
@@ -264,10 +276,10 @@ private Q_SLOTS:
         WriteWorkingFiles();
         // A reply left by an earlier, interrupted request is never read.
         WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
-        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
-        QCOMPARE(reply, QStringLiteral("Could not connect"));
-        QCOMPARE(Undelivered(reply), QStringLiteral("Unknown error."));
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
+        QCOMPARE(reply.failureReason(), QStringLiteral("Unknown error."));
         QCOMPARE(curlRuns(), 6);
         QCOMPARE(m_pauses.asked, QList<double>(6, 1.0));
     }
@@ -276,8 +288,8 @@ private Q_SLOTS:
     {
         WriteWorkingFiles();
         const QString folder = WorkingFolder();
-        QCOMPARE(Undelivered(ReadCurlAndWait(Recipient, QStringLiteral("one"))), QString());
-        QCOMPARE(Undelivered(ReadCurlAndWait(QStringLiteral("+15005550001"), QStringLiteral("two"))).left(11),
+        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("one")).failureReason(), QString());
+        QCOMPARE(ReadCurlAndWait(QStringLiteral("+15005550001"), QStringLiteral("two")).failureReason().left(11),
             QStringLiteral("Error 21211"));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
         DeleteWorkingFiles();
@@ -289,9 +301,9 @@ private Q_SLOTS:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_environment->configFolder()));
         const int before = int(m_provider->requests().size());
-        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
         qputenv("PATH", path);
-        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_pauses.asked.size(), 6);
         QVERIFY(m_captions.isEmpty()); // curl never started
@@ -304,7 +316,7 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(blocker));
         const int before = int(m_provider->requests().size());
         QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->WriteWorkingFiles());
-        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
+        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
         DeleteWorkingFiles();
         QCOMPARE(m_provider->requests().size(), before);
         QFile::remove(blocker);
@@ -321,13 +333,55 @@ private Q_SLOTS:
             return m_provider->providerReply(request);
         });
         const int before = int(m_provider->requests().size());
-        const QString reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
-        QCOMPARE(reply, NoReplyMayHaveBeenSent);
-        QCOMPARE(Undelivered(reply), QStringLiteral("No reply from the provider: the message may have been sent."));
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::MayHaveBeenSent);
+        QCOMPARE(reply.failureReason(), QStringLiteral("No reply from the provider: the message may have been sent."));
         QCOMPARE(m_provider->requests().size(), before + 1);
         QVERIFY(m_pauses.asked.isEmpty());
         QVERIFY(m_reports.isEmpty());
+    }
+
+    void aLongReplyIsStoppedHoweverItComes_data()
+    {
+        QTest::addColumn<int>("delivery");
+        QTest::newRow("length announced") << int(ProviderReply::Delivery::Whole);
+        QTest::newRow("chunked") << int(ProviderReply::Delivery::Chunked);
+    }
+    void aLongReplyIsStoppedHoweverItComes()
+    {
+        QFETCH(int, delivery);
+        m_provider->setResponder([delivery](const ProviderRequest&) {
+            ProviderReply reply;
+            reply.status = 201;
+            reply.body = QByteArray(8 << 20, 'x');
+            reply.delivery = ProviderReply::Delivery(delivery);
+            return reply;
+        });
+        WriteWorkingFiles();
+        const QString replyFile = ReplyFilePath();
+        qint64 largest = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] { largest = std::max(largest, QFileInfo(replyFile).size()); });
+        watch.start(1);
+        const RequestOutcome outcome = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        watch.stop();
+        DeleteWorkingFiles();
+        QCOMPARE(outcome.kind(), RequestOutcome::Kind::MayHaveBeenSent);
+        QCOMPARE(curlRuns(), 1);
+        QVERIFY2(largest <= MaxReplyBytes + 1, qPrintable(QString::number(largest)));
+    }
+
+    void bracketsInTheAddressAskOnce()
+    {
+        // curl would read "[1-3]" as a list of three addresses and send the message to each.
+        for (const QString& path : { QStringLiteral("/v[1-3]"), QStringLiteral("/[a-c]x") }) {
+            qputenv("QUORVANE_API_BASE", (m_provider->baseUrl() + path).toUtf8());
+            const int before = int(m_provider->requests().size());
+            sendOne(Recipient, QStringLiteral("Hi"));
+            QCOMPARE(m_provider->requests().size(), before + 1);
+            QVERIFY(m_provider->requests().last().path.startsWith(path.toUtf8()));
+        }
     }
 
     void aServerThatNeverAnswersIsGivenUpWithinTheLimit()
@@ -341,7 +395,7 @@ private Q_SLOTS:
         const int before = int(m_provider->requests().size());
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")), NoReplyMayHaveBeenSent);
+        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::MayHaveBeenSent);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(m_provider->requests().size(), before + 1);
     }
@@ -363,8 +417,8 @@ private Q_SLOTS:
         QFETCH(QString, base);
         QFETCH(bool, asked);
         qputenv("QUORVANE_API_BASE", base.arg(UnusedLocalPort()).toUtf8());
-        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
-        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
         // Nothing listens there: curl is run, six times, for an address it may ask, and never for another.
         QCOMPARE(curlRuns(), asked ? 6 : 0);
         QCOMPARE(m_reports.size(), asked ? 0 : 1);
@@ -437,7 +491,7 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(QString, sender);
         storeAccount(Sid, Token, sending);
-        QCOMPARE(Undelivered(sendOne(Recipient, QStringLiteral("Hi"))), QString());
+        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")).failureReason(), QString());
         const ProviderRequest request = m_provider->requests().last();
         QCOMPARE(request.fieldNames(), fields);
         QCOMPARE(request.field(fields.first()), sender);
@@ -470,8 +524,8 @@ private Q_SLOTS:
     {
         // No such text can reach curl whole; the message field never holds one.
         const int before = int(m_provider->requests().size());
-        QCOMPARE(sendOne(Recipient, QStringLiteral("cut") + QChar(0) + QStringLiteral("short")),
-            QStringLiteral("Could not connect"));
+        QCOMPARE(sendOne(Recipient, QStringLiteral("cut") + QChar(0) + QStringLiteral("short")).kind(),
+            RequestOutcome::Kind::NotSent);
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_reports.size(), 1);
     }
@@ -488,10 +542,10 @@ private Q_SLOTS:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(here);
         qputenv("PATH", ".:bin:");
-        const QString reply = sendOne(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
         qputenv("PATH", path);
         QDir::setCurrent(previous);
-        QCOMPARE(reply, QStringLiteral("Could not connect"));
+        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
         QVERIFY(!QFile::exists(here + QStringLiteral("/curl.ran")));
     }
 
@@ -516,7 +570,7 @@ private Q_SLOTS:
     {
         storeAccount(Sid, Token, QString(300, u'5'));
         const int before = int(m_provider->requests().size());
-        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")), QStringLiteral("Could not connect"));
+        QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_reports,
             QStringList {

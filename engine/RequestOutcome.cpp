@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "RequestOutcome.h"
+
+#include "PhoneText.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVariant>
+
+namespace {
+
+// A top-level value as text: strings as they are, numbers as written (30008), null and
+// anything nested as nothing.
+QString ValueText(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+    case QJsonValue::Bool:
+        return value.toVariant().toString();
+    default:
+        return QString();
+    }
+}
+
+// A message resource as the provider judged it: empty while it is queued, sent or delivered;
+// for a failed or undelivered one its error code and message, or its status when it gives none
+// (a failed message never reads as accepted).
+QString ResourceFailure(const ProviderAnswer& answer)
+{
+    if (!answer.status.contains(QStringLiteral("undelivered"), Qt::CaseInsensitive)
+        && !answer.status.contains(QStringLiteral("failed"), Qt::CaseInsensitive))
+        return QString();
+    QString reason;
+    if (!answer.errorCode.isEmpty())
+        reason += QCoreApplication::translate("Reasons", "Error %1").arg(answer.errorCode);
+    if (!answer.errorMessage.isEmpty())
+        reason += QStringLiteral(": ") + FlattenReply(answer.errorMessage);
+    return reason.isEmpty() ? answer.status : reason;
+}
+
+} // namespace
+
+ProviderAnswer ParseProviderAnswer(const QString& body)
+{
+    ProviderAnswer answer;
+    if (body.isEmpty())
+        return answer;
+    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
+    if (!document.isObject()) {
+        answer.shape = ProviderAnswer::Shape::NotJson;
+        return answer;
+    }
+    const QJsonObject object = document.object();
+    if (object.contains(QStringLiteral("body"))) {
+        answer.shape = ProviderAnswer::Shape::MessageResource;
+        answer.sid = ValueText(object, QStringLiteral("sid"));
+        answer.status = ValueText(object, QStringLiteral("status"));
+        answer.errorCode = ValueText(object, QStringLiteral("error_code"));
+        answer.errorMessage = ValueText(object, QStringLiteral("error_message"));
+    } else {
+        answer.shape = ProviderAnswer::Shape::ErrorReply;
+        answer.code = ValueText(object, QStringLiteral("code"));
+        answer.message = ValueText(object, QStringLiteral("message"));
+    }
+    return answer;
+}
+
+RequestOutcome RequestOutcome::notSent(const QString& why)
+{
+    RequestOutcome outcome;
+    outcome.m_notSentReason = why;
+    outcome.m_failureReason = why == CouldNotConnect ? QCoreApplication::translate("Reasons", "Unknown error.")
+                                                     : TranslatedReason(why);
+    return outcome;
+}
+
+RequestOutcome RequestOutcome::mayHaveBeenSent()
+{
+    RequestOutcome outcome;
+    outcome.m_kind = Kind::MayHaveBeenSent;
+    outcome.m_failureReason = TranslatedReason(NoReplyMayHaveBeenSent);
+    return outcome;
+}
+
+RequestOutcome RequestOutcome::answered(int httpStatus, const QString& body)
+{
+    RequestOutcome outcome;
+    outcome.m_kind = Kind::Answered;
+    outcome.m_httpStatus = httpStatus;
+    outcome.m_reply = FlattenReply(body);
+    outcome.m_answer = ParseProviderAnswer(outcome.m_reply);
+    // Error replies, and whatever is not JSON, are read by their keys as the provider's texts
+    // have always been read; "empty file" stands for a reply with nothing in it.
+    if (outcome.m_answer.shape == ProviderAnswer::Shape::MessageResource)
+        outcome.m_failureReason = ResourceFailure(outcome.m_answer);
+    else
+        outcome.m_failureReason = Undelivered(body.isEmpty() ? QStringLiteral("empty file") : outcome.m_reply);
+    return outcome;
+}
+
+bool RequestOutcome::mayHaveReached() const
+{
+    switch (m_kind) {
+    case Kind::NotSent:
+        return false;
+    case Kind::MayHaveBeenSent:
+        return true;
+    case Kind::Answered:
+        break;
+    }
+    const bool plainRefusal = m_httpStatus >= 400 && m_httpStatus < 500
+        && m_answer.shape == ProviderAnswer::Shape::ErrorReply && !m_answer.code.isEmpty();
+    return !plainRefusal;
+}
+
+QString FlattenReply(const QString& reply)
+{
+    QString flat = reply;
+    flat.remove(u'\t');
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    flat.replace(u'\r', u' ');
+    flat.replace(u'\n', u' ');
+    return flat;
+}

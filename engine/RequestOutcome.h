@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What became of one provider request, decided once by the request runner. The report line, the
+// send journal, the account test and the delivery check all read it from this value: none of
+// them looks at a display text or searches the reply again.
+
+#include <QMetaType>
+#include <QString>
+
+// The provider's reply, parsed once.
+struct ProviderAnswer
+{
+    enum class Shape {
+        Empty, // nothing came back
+        NotJson, // an HTML page, a proxy's text, a cut reply
+        MessageResource, // a JSON object with a top-level "body": the provider created the message
+        ErrorReply, // any other JSON object: the provider's refusal, with "code" and "message"
+    };
+    Shape shape = Shape::Empty;
+    // A message resource's top-level values, null ones empty.
+    QString sid;
+    QString status;
+    QString errorCode;
+    QString errorMessage;
+    // An error reply's top-level values, null ones empty.
+    QString code;
+    QString message;
+};
+
+// Reads a reply body as the provider writes it.
+ProviderAnswer ParseProviderAnswer(const QString& body);
+
+class RequestOutcome
+{
+public:
+    enum class Kind {
+        NotSent, // nothing of the request left this machine, or it was held back
+        MayHaveBeenSent, // bytes of the request left, and no usable reply came back
+        Answered, // the provider's HTTP reply, whatever its status
+    };
+
+    // why: one of the program's own reasons in English (CouldNotConnect, LettersNotSent, ...).
+    static RequestOutcome notSent(const QString& why);
+    static RequestOutcome mayHaveBeenSent();
+    static RequestOutcome answered(int httpStatus, const QString& body);
+
+    Kind kind() const { return m_kind; }
+    // Why a request was not sent, in English as the program names it.
+    QString notSentReason() const { return m_notSentReason; }
+    int httpStatus() const { return m_httpStatus; }
+    // The reply body on one line (tabs removed, each line break one space).
+    QString reply() const { return m_reply; }
+    const ProviderAnswer& answer() const { return m_answer; }
+
+    // The reason the report gives, in the user's language where the program writes it (the
+    // provider's own words stay as they came); empty when the provider accepted the message.
+    QString failureReason() const { return m_failureReason; }
+    bool accepted() const { return m_kind == Kind::Answered && m_failureReason.isEmpty(); }
+    // Whether the message may have reached the recipient, so that sending it again could give a
+    // second SMS: true unless the request certainly never left or the provider plainly refused it
+    // (an error reply with its code and a 4xx status).
+    bool mayHaveReached() const;
+
+private:
+    Kind m_kind = Kind::NotSent;
+    QString m_notSentReason;
+    int m_httpStatus = 0;
+    QString m_reply;
+    ProviderAnswer m_answer;
+    QString m_failureReason;
+};
+
+Q_DECLARE_METATYPE(RequestOutcome)
+
+// Why a request that never left was not sent: curl could not connect after every attempt (or
+// could not be run at all).
+inline const QString CouldNotConnect = QStringLiteral("Could not connect");
+
+// The reason of a request that may have reached the provider but brought no usable reply back
+// (the connection dropped after sending, the reply was cut or could not be kept, the time ran
+// out after sending): it is not sent again, and the report says so.
+inline const QString NoReplyMayHaveBeenSent
+    = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "No reply from the provider: the message may have been sent."));
+
+// Tabs removed; CR LF, then lone CR, then lone LF each become one space.
+QString FlattenReply(const QString& reply);
