@@ -19,6 +19,25 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     </message>
 </context>
 <context>
+    <name>DeliveryCheck</name>
+    <message>
+        <source>the provider could not be reached</source>
+        <translation>der Anbieter war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no usable reply from the provider</source>
+        <translation>keine verwertbare Antwort des Anbieters</translation>
+    </message>
+    <message>
+        <source>the provider answered with HTTP status %1</source>
+        <translation>der Anbieter antwortete mit HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>the provider gave no message SID</source>
+        <translation>der Anbieter hat keine Nachrichten-SID genannt</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryWindow</name>
     <message>
         <source>Number</source>
@@ -55,6 +74,14 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     <message>
         <source>Delivered: %1, on the way: %2, not delivered: %3</source>
         <translation>Zugestellt: %1, unterwegs: %2, nicht zugestellt: %3</translation>
+    </message>
+    <message>
+        <source>Not checked: %1</source>
+        <translation>Nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>, not checked: %1</source>
+        <translation>, nicht geprüft: %1</translation>
     </message>
 </context>
 <context>
@@ -380,6 +407,14 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the send could not be recorded (%1).</source>
+        <translation>Es wurde nichts gesendet: Der Versand konnte nicht protokolliert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The send stopped after %1 of %2 numbers: it could not be recorded (%3).</source>
+        <translation>Der Versand wurde nach %1 von %2 Nummern angehalten: Er konnte nicht protokolliert werden (%3).</translation>
     </message>
 </context>
 <context>

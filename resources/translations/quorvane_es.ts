@@ -19,6 +19,25 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     </message>
 </context>
 <context>
+    <name>DeliveryCheck</name>
+    <message>
+        <source>the provider could not be reached</source>
+        <translation>no se pudo contactar con el proveedor</translation>
+    </message>
+    <message>
+        <source>no usable reply from the provider</source>
+        <translation>el proveedor no dio una respuesta utilizable</translation>
+    </message>
+    <message>
+        <source>the provider answered with HTTP status %1</source>
+        <translation>el proveedor respondió con el estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>the provider gave no message SID</source>
+        <translation>el proveedor no indicó ningún SID de mensaje</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryWindow</name>
     <message>
         <source>Number</source>
@@ -55,6 +74,14 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     <message>
         <source>Delivered: %1, on the way: %2, not delivered: %3</source>
         <translation>Entregados: %1, en camino: %2, no entregados: %3</translation>
+    </message>
+    <message>
+        <source>Not checked: %1</source>
+        <translation>No comprobado: %1</translation>
+    </message>
+    <message>
+        <source>, not checked: %1</source>
+        <translation>, sin comprobar: %1</translation>
     </message>
 </context>
 <context>
@@ -380,6 +407,14 @@ Would you like to see numbers for other country codes?</source>
     <message>
         <source>Done.</source>
         <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the send could not be recorded (%1).</source>
+        <translation>No se envió nada: no se pudo registrar el envío (%1).</translation>
+    </message>
+    <message>
+        <source>The send stopped after %1 of %2 numbers: it could not be recorded (%3).</source>
+        <translation>El envío se detuvo tras %1 de %2 números: no se pudo registrar (%3).</translation>
     </message>
 </context>
 <context>
