@@ -4,6 +4,8 @@
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
+#include "SendJournal.h"
+#include "StepSequence.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
 #include "TestProgram.h"
@@ -11,12 +13,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +51,48 @@ private:
         for (const ProviderRequest& request : m_provider->requests())
             count += request.field(QStringLiteral("To")) == number ? 1 : 0;
         return count;
+    }
+    QList<int> requestsPerNumber() const
+    {
+        QList<int> counted;
+        for (const QString& number : Numbers)
+            counted.append(requestsTo(number));
+        return counted;
+    }
+    static QString journalPath()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl");
+    }
+    // The program as a child process sending the list; killed the moment the request to the
+    // given number has reached the provider, while it is still under way.
+    void sendAndKillDuring(const QStringList& list, const QString& number)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("send"));
+        environment.insert(QStringLiteral("QUORVANE_TEST_LIST"), list.join(u';'));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(number) == 1, 30000);
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+    }
+    // The program started again on the same settings, pressing "Send Message" with the same
+    // message and answering the question with Yes; the list as the user left it, or as given.
+    void goOn(const std::optional<QStringList>& editedList = std::nullopt)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(DialogAnswer::Yes);
+        TestProgram program;
+        if (editedList) {
+            program.window.items().Clear();
+            program.window.items().AddAll(*editedList);
+        }
+        program.window.Text5->setPlainText(Message);
+        program.window.PushButton17->click();
+        QVERIFY(program.awaitBatchEnd());
+        QCOMPARE(dialogs.shown.value(0).buttons, MessageButtons::YesNoCancel);
+        QVERIFY2(dialogs.messages().value(1).startsWith(QStringLiteral("Done.")), qPrintable(dialogs.messages().join(u'|')));
     }
 
 private Q_SLOTS:
@@ -124,6 +175,151 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(QFileInfo(journal).absolutePath()) & OthersAndGroup, QFileDevice::Permissions());
     }
 
+    // Whatever became of a request, going on never gives a number a second message: only a
+    // request that never left, or one the provider plainly refused, is made again.
+    void noFaultSendsTwice_data()
+    {
+        QTest::addColumn<QString>("fault"); // what the provider does with the second number's first request
+        QTest::addColumn<QString>("second"); // the second entry of the list
+        QTest::addColumn<QList<int>>("expected"); // requests per number, both sends together
+        const QString second = Numbers.at(1);
+        QTest::newRow("empty 200") << QStringLiteral("empty") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("html 500") << QStringLiteral("html") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("cut reply: may have been sent") << QStringLiteral("cut") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("connection refused: never left") << QStringLiteral("drop") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("letters: held back") << QString() << QStringLiteral("+1 555 010 0102 ext. 9")
+                                            << QList<int> { 1, 0, 1, 1 };
+        // The provider refused it plainly, so going on asks once more: it never had the message.
+        QTest::newRow("refused with its code") << QStringLiteral("refuse") << second << QList<int> { 1, 2, 1, 1 };
+    }
+    void noFaultSendsTwice()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, expected);
+        auto faulted = std::make_shared<bool>(false);
+        m_provider->setResponder([this, fault, faulted](const ProviderRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
+            reply.delayMs = 150;
+            const QString to = request.field(QStringLiteral("To"));
+            if (to == Numbers.at(0) && fault == QStringLiteral("drop"))
+                m_provider->dropNextConnections(6); // every attempt for the next number
+            if (to != Numbers.at(1) || std::exchange(*faulted, true))
+                return reply;
+            if (fault == QStringLiteral("empty"))
+                reply.body.clear();
+            else if (fault == QStringLiteral("html")) {
+                reply.status = 500;
+                reply.body = "<html><body>Internal Server Error</body></html>";
+                reply.contentType = "text/html";
+            } else if (fault == QStringLiteral("cut"))
+                reply.delivery = ProviderReply::Delivery::CutMidBody;
+            else if (fault == QStringLiteral("refuse"))
+                reply = FakeProvider::errorReply(400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
+            return reply;
+        });
+        sendAndKillDuring({ Numbers.at(0), second, Numbers.at(2), Numbers.at(3) }, Numbers.at(2));
+        goOn();
+        QCOMPARE(requestsPerNumber(), expected);
+    }
+
+    // The list may change between the stop and the going on: numbers are compared as they are
+    // sent, each journal entry standing for one list entry.
+    void anEditedListIsComparedByNumber()
+    {
+        const QStringList list { Numbers.at(0), Numbers.at(1), Numbers.at(0), Numbers.at(2) };
+        sendAndKillDuring(list, Numbers.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(Numbers.at(0)) == 1, 30000);
+        // Stopped while the second entry's request was under way: the first and second reached.
+        goOn(QStringList { QStringLiteral(" +1 555 010 0103"), QStringLiteral("+1 (555) 010-0101"),
+            QStringLiteral("+15550100102 "), QStringLiteral("+15550100101") });
+        // The list named the first number twice: it gets the message twice, never a third time.
+        QCOMPARE(requestsPerNumber(), (QList<int> { 2, 1, 1, 0 }));
+    }
+
+    void aCutLastLineIsEndedBeforeGoingOn()
+    {
+        QDir().mkpath(QFileInfo(journalPath()).absolutePath());
+        QFile journal(journalPath());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        const QByteArray cut = "{\"entry\":\"+15550100102\",\"outcome\":\"acc";
+        journal.write(QStringLiteral("{\"entries\":[\"%1\",\"%2\",\"%3\",\"%4\"],\"message\":\"%5\"}\n")
+                          .arg(Numbers.at(0), Numbers.at(1), Numbers.at(2), Numbers.at(3), Message)
+                          .toUtf8());
+        journal.write("{\"sending\":\"+15550100101\"}\n"
+                      "{\"entry\":\"+15550100101\",\"outcome\":\"accepted\",\"sid\":\"SM00\"}\n"
+                      "{\"sending\":\"+15550100102\"}\n"
+            + cut);
+        journal.close();
+        goOn(Numbers);
+        QCOMPARE(requestsPerNumber(), (QList<int> { 0, 0, 1, 1 }));
+        // Every line written after the cut one stands on its own.
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = journal.readAll().split('\n');
+        QVERIFY(lines.contains(cut));
+        for (const QByteArray& line : lines) {
+            if (line != cut && !line.isEmpty())
+                QVERIFY2(QJsonDocument::fromJson(line).isObject(), line.constData());
+        }
+        QCOMPARE(SendJournal(journalPath()).accepted().size(), 3);
+    }
+
+    void aJournalThatCannotBeBegunSendsNothing()
+    {
+        // A file where the journal's folder belongs.
+        const QString folder = QFileInfo(journalPath()).absolutePath();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QFile(folder).open(QIODevice::WriteOnly);
+        QFile probe(journalPath());
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        ScriptedDialogs dialogs;
+        TestProgram program;
+        program.pressSend(Numbers, Message);
+        QVERIFY(program.awaitBatchEnd());
+        QCOMPARE(dialogs.messages(),
+            QStringList { QStringLiteral("Nothing was sent: the send could not be recorded (%1: %2).")
+                              .arg(probe.errorString(), QDir::toNativeSeparators(journalPath())) });
+        QVERIFY(m_provider->requests().isEmpty());
+        QFile::remove(folder);
+    }
+
+    void aJournalThatFillsTheDiskStopsTheSend()
+    {
+        ScriptedDialogs dialogs;
+        TestProgram program;
+        program.pressSend(Numbers, Message);
+        auto* steps = program.window.findChild<StepSequence*>(QStringLiteral("Form1.PushButton17_Click"));
+        QVERIFY(steps);
+        // From the second number's request on, the journal's file can grow no more, as on a full disk.
+        struct FileSizeLimit
+        {
+            rlimit before {};
+            void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN); // a refused write fails, it does not kill
+            FileSizeLimit() { getrlimit(RLIMIT_FSIZE, &before); }
+            ~FileSizeLimit()
+            {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, signalBefore);
+            }
+            void set(qint64 bytes) const
+            {
+                rlimit limit = before;
+                limit.rlim_cur = rlim_t(bytes);
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        } limit;
+        int requestSteps = 0;
+        connect(steps, &StepSequence::stepStarting, steps, [&](int line) {
+            if (line == 118 && ++requestSteps == 2)
+                limit.set(QFileInfo(journalPath()).size());
+        });
+        QVERIFY(program.awaitBatchEnd());
+        QCOMPARE(requestsPerNumber(), (QList<int> { 1, 0, 0, 0 }));
+        QCOMPARE(dialogs.messages(),
+            QStringList { QStringLiteral("The send stopped after 1 of 4 numbers: it could not be recorded (%1: %2).\r")
+                              .arg(QString::fromLocal8Bit(strerror(EFBIG)), QDir::toNativeSeparators(journalPath())) });
+    }
+
     void anotherMessageIsANewSend()
     {
         ScriptedDialogs dialogs;
@@ -149,7 +345,8 @@ int RunSendingChild(int argc, char* argv[])
     ScriptedDialogs dialogs;
     TestProgram program;
     program.batch.pacing().setPauseHook([](double seconds) { return seconds / 10; });
-    program.pressSend(Numbers, Message);
+    const QString list = qEnvironmentVariable("QUORVANE_TEST_LIST");
+    program.pressSend(list.isEmpty() ? Numbers : list.split(u';'), Message);
     return application.exec();
 }
 
