@@ -58,6 +58,11 @@ public:
     // one, otherwise this window, out of the taskbar if it was minimised.
     void comeToFront();
 
+    // Ends the program as closing this window does, without a question: the system ends it (a
+    // signal, the end of the session) and nobody may be there to answer. A list that cannot be
+    // saved is reported on the standard error only.
+    void unloadUnattended();
+
     // Opens the delivery check of the messages the provider accepted (number and message SID).
     void checkDelivery(const QList<QPair<QString, QString>>& accepted);
 
@@ -80,6 +85,8 @@ private:
     void applySkin();
     // Stores the list; false when it cannot be stored and the user would rather not close.
     bool Form_QueryUnload();
+    // The end of the program, once: every window goes, the running curl with them.
+    void Form_Unload();
 
     RequestBatch& m_batch;
     AccountValues& m_values;
@@ -87,6 +94,7 @@ private:
     PointerFeedback* m_pointer;
     NumberPanel* m_numbers = nullptr;
     QPointer<Form2> m_account;
+    bool m_unloaded = false;
     std::unique_ptr<SendJournal> m_journal;
     std::unique_ptr<SendRunWindow> m_runWindow;
 };

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // Qt reports a style sheet it cannot parse only as a warning; the skin step turns it into an error.
@@ -95,12 +97,30 @@ bool Form1::Form_QueryUnload()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!Form_QueryUnload()) {
+    if (!m_unloaded && !Form_QueryUnload()) {
         event->ignore();
         return;
     }
-    // Form_Unload: the program ends at once, every window with it, even in the middle of a send.
     event->accept();
+    Form_Unload();
+}
+
+void Form1::unloadUnattended()
+{
+    if (m_unloaded)
+        return;
+    const QString failure = m_numbers->SaveNumberList();
+    if (!failure.isEmpty())
+        qWarning("The number list could not be saved: %s", qPrintable(failure));
+    Form_Unload();
+    hide();
+}
+
+void Form1::Form_Unload()
+{
+    // The program ends at once, every window with it, even in the middle of a send.
+    if (std::exchange(m_unloaded, true))
+        return;
     if (m_account)
         m_account->hide();
     m_batch.shutDown(); // the running curl goes, no request starts after it, the working folder goes

@@ -42,17 +42,22 @@ SingleInstance::Claim SingleInstance::claim()
     QDir().mkpath(folder);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Quorvane.lock"));
     m_lock->setStaleLockTime(0); // a lock is stale only when its holder is gone
+    const QString socketPath = Platform::PrivateSocketPath(ServerName());
     if (m_lock->tryLock(0)) {
-        QLocalServer::removeServer(ServerName()); // left by a killed instance
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        m_server.listen(ServerName());
+        if (!socketPath.isEmpty()) {
+            QLocalServer::removeServer(socketPath); // left by a killed instance
+            m_server.setSocketOptions(QLocalServer::UserAccessOption);
+            m_server.listen(socketPath);
+        }
         return Claim::Instance;
     }
     if (m_lock->error() != QLockFile::LockFailedError)
         return Claim::Instance; // the lock cannot be made at all (no settings folder): nothing to share then
     // Another instance runs: it is asked to come to the front, and this one changes nothing.
+    if (socketPath.isEmpty())
+        return Claim::OtherNotAnswering;
     QLocalSocket socket;
-    socket.connectToServer(ServerName());
+    socket.connectToServer(socketPath);
     if (!socket.waitForConnected(AnswerWaitMs))
         return Claim::OtherNotAnswering;
     socket.write(ComeToFront);

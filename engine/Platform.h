@@ -20,6 +20,14 @@ void ApplyProcessSettings(QProcess& process, int windowStyle, qint64 maxFileByte
 // Who runs the program, as the file system names a file's owner.
 uint CurrentUserId();
 
+// Whether the process with this id still runs (whoever's it is).
+bool ProcessRunning(qint64 processId);
+
+// Where the program's local socket of this name is made, so that no other user can reach it or
+// take its place: a full path in the user's own runtime folder. Empty when that folder is not
+// private (not the user's, or open to others): the program then makes no socket at all.
+QString PrivateSocketPath(const QString& name);
+
 // Puts what was written to the file on the disk itself, past every cache; false when it cannot.
 bool SyncToDisk(QFile& file);
 

@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,25 @@ void Platform::ApplyProcessSettings(
 uint Platform::CurrentUserId()
 {
     return ::getuid();
+}
+
+bool Platform::ProcessRunning(qint64 processId)
+{
+    // Never 0 or a negative id: to kill() those name whole process groups.
+    if (processId <= 0 || processId != static_cast<pid_t>(processId))
+        return false;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+QString Platform::PrivateSocketPath(const QString& name)
+{
+    // XDG_RUNTIME_DIR, or where the session sets none, the owner-only folder Qt makes for it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    struct stat status {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || status.st_uid != ::getuid() || (status.st_mode & 0777) != 0700)
+        return QString();
+    return folder + u'/' + name;
 }
 
 bool Platform::SyncToDisk(QFile& file)

@@ -26,6 +26,22 @@ uint Platform::CurrentUserId()
     return uint(-2); // what QFileInfo::ownerId() reports for every file here
 }
 
+bool Platform::ProcessRunning(qint64 processId)
+{
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED; // there, but not ours to look at
+    DWORD exitCode = 0;
+    const bool running = ::GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+}
+
+QString Platform::PrivateSocketPath(const QString& name)
+{
+    return name; // a named pipe belongs to the user's session already
+}
+
 bool Platform::SyncToDisk(QFile& file)
 {
     return ::FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;

@@ -5,16 +5,19 @@
 #include "Main.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
-// The name a batch's working folder gets: the prefix and six random characters.
+// The name a batch's working folder gets: the prefix, the id of the process that made it and six
+// random characters. Folders of earlier versions have no id: "quorvane-" and the six characters.
 const QString WorkingFolderPrefix = QStringLiteral("quorvane-");
-constexpr qsizetype WorkingFolderNameLength = 15;
+const QRegularExpression WorkingFolderName(QStringLiteral("^quorvane-(?:([0-9]{1,19})-)?[A-Za-z0-9]{6}$"));
 
 QString ResolveCurl()
 {
@@ -64,8 +67,8 @@ void RequestBatch::WriteWorkingFiles()
     // keep the reply, and the retries would send it again.
     m_curlPath.clear();
     m_replyFilePath.clear();
-    m_folder
-        = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix + QStringLiteral("XXXXXX"));
+    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix
+        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (!m_folder->isValid()) {
         const QString reason = m_folder->errorString();
         m_folder.reset();
@@ -98,13 +101,17 @@ void RequestBatch::shutDown()
 
 void RemoveLeftWorkingFolders()
 {
-    // Only one instance runs at a time, so a working folder found at start belongs to a run that
-    // was killed; only the user's own are touched.
+    // A folder goes only when the process that made it is gone: another instance of the program,
+    // started on other settings, may be sending right now. Only the user's own are touched.
     const QDir temp(QDir::tempPath());
     for (const QFileInfo& folder :
         temp.entryInfoList({ WorkingFolderPrefix + u'*' }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (folder.fileName().size() == WorkingFolderNameLength && !folder.isSymLink()
-            && folder.ownerId() == Platform::CurrentUserId())
-            QDir(folder.absoluteFilePath()).removeRecursively();
+        const QRegularExpressionMatch name = WorkingFolderName.match(folder.fileName());
+        if (!name.hasMatch() || folder.isSymLink() || folder.ownerId() != Platform::CurrentUserId())
+            continue;
+        const QString maker = name.captured(1);
+        if (!maker.isEmpty() && Platform::ProcessRunning(maker.toLongLong()))
+            continue;
+        QDir(folder.absoluteFilePath()).removeRecursively();
     }
 }

@@ -71,5 +71,6 @@ private:
     Pacing m_pacing;
 };
 
-// Removes the working folders that killed runs left in the temporary folder.
+// Removes the working folders that killed runs left in the temporary folder, each only once the
+// process that made it is gone.
 void RemoveLeftWorkingFolders();

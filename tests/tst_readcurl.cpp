@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -564,6 +565,47 @@ private Q_SLOTS:
             (QStringList { QStringLiteral("other"), QStringLiteral("quorvane-notes") }));
         temp.rmdir(QStringLiteral("other"));
         temp.rmdir(QStringLiteral("quorvane-notes"));
+    }
+
+    void aWorkingFolderStaysWhileTheProcessThatMadeItRuns()
+    {
+        // Another instance, on other settings, sending right now: a sleep stands in for it.
+        QProcess running;
+        running.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+        QVERIFY(running.waitForStarted(10000));
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted(10000));
+        const qint64 endedId = ended.processId();
+        QVERIFY(ended.waitForFinished(10000));
+        const QDir temp(m_environment->tempFolder());
+        const QString live = QStringLiteral("quorvane-%1-AbC123").arg(running.processId());
+        const QString left = QStringLiteral("quorvane-%1-x1Y2z3").arg(endedId);
+        for (const QString& name : { live, left }) {
+            temp.mkpath(name);
+            QFile reply(temp.filePath(name + QStringLiteral("/message.txt")));
+            QVERIFY(reply.open(QIODevice::WriteOnly));
+        }
+        RemoveLeftWorkingFolders();
+        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList { live });
+        QVERIFY(temp.exists(live + QStringLiteral("/message.txt")));
+
+        running.kill();
+        QVERIFY(running.waitForFinished(10000));
+        RemoveLeftWorkingFolders();
+        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void aBatchFolderNamesTheProcessThatMadeIt()
+    {
+        RequestBatch batch;
+        batch.WriteWorkingFiles();
+        const QString name = QFileInfo(batch.workingFolder()).fileName();
+        QVERIFY2(name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())),
+            qPrintable(name));
+        RemoveLeftWorkingFolders(); // this process runs: its folder stays
+        QVERIFY(QFileInfo(batch.workingFolder()).isDir());
+        batch.DeleteWorkingFiles();
     }
 
     void aSendingNumberTooLongIsReportedAndNotSent()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // NormalizeNumber: the result is empty or "+" and ASCII digits, one for each decimal digit of the
 // input in whatever script, the ASCII ones among them in their places; only texts longer than
-// 254 characters after trimming overflow.
+// 254 characters after trimming overflow. A normalised number normalises to itself, except that
+// the "+" can make it 255 characters long, and then it overflows as any such text does.
 #include "ErrorTrap.h"
 #include "FuzzInput.h"
 #include "Main.h"
@@ -36,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ++at;
     }
     FUZZ_ASSERT(digits.size() == decimalDigits);
-    FUZZ_ASSERT(NormalizeNumber(normalized) == normalized);
+    if (normalized.size() <= 254) {
+        FUZZ_ASSERT(NormalizeNumber(normalized) == normalized);
+        return 0;
+    }
+    bool overflowed = false;
+    try {
+        NormalizeNumber(normalized);
+    } catch (const RuntimeError&) {
+        overflowed = true;
+    }
+    FUZZ_ASSERT(overflowed);
     return 0;
 }
