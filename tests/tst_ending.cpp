@@ -3,6 +3,7 @@
 #include "FakeProvider.h"
 #include "ProgramEnd.h"
 #include "ScriptedDialogs.h"
+#include "SendJournal.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
@@ -13,10 +14,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <signal.h>
 
@@ -167,6 +170,18 @@ private Q_SLOTS:
         QCOMPARE(ProcessesUsing(m_environment->tempFolder()), curl); // its reply goes to the working folder
         QCOMPARE(::kill(pid_t(program->processId()), signal), 0);
         verifyCleanEnd(*program, Numbers.join(u';'));
+        // The request under way may have reached the provider: it is never sent again.
+        SendJournal journal(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl"));
+        QFile lines(journal.path());
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        QVERIFY(lines.readAll().endsWith(
+            "{\"entry\":\"+15550100101\",\"outcome\":\"may have been sent\",\"reason\":\"No reply from the provider: "
+            "the message may have been sent.\"}\n"));
+        const std::optional<SendJournal::Unfinished> unfinished = journal.unfinished();
+        QVERIFY(unfinished);
+        QCOMPARE(unfinished->reached, 1);
+        QCOMPARE(unfinished->reachedNumbers, QStringList { Numbers.first() });
     }
 
     void aListThatCannotBeSavedEndsWithoutAQuestion()
