@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The program's bounds under oversized input: its peak memory while a send to one number gets a
-// 100 MB reply (its length announced, then chunked with no length), and while it imports a 100 MB
-// one-line list file and a file of 8 million short lines, with each import's time, the numbers
-// it listed, and its longest event-loop stall.
+// The program's bounds under oversized input: its peak memory and reply file while a send to one
+// number gets a 100 MB reply (its length announced, then chunked with no length) and a 10 MB
+// chunked one, and while it imports a 100 MB one-line list file and a file of 8 million short
+// lines, with each import's time, the numbers it listed, and its longest event-loop stall.
 //
 // Every case runs in a child process of its own (this program, started with the case), so that
 // the peak resident memory (VmHWM) it reports is the program's alone: the loopback provider,
@@ -169,6 +169,8 @@ int main(int argc, char* argv[])
     const QByteArray reply = "{\"body\": \"" + QByteArray(ReplyBytes, 'x') + "\"}";
     bool complete = SendWithReply(provider, reply, ProviderReply::Delivery::Whole, "100 MB reply, length:");
     complete &= SendWithReply(provider, reply, ProviderReply::Delivery::Chunked, "100 MB reply, chunked:");
+    complete &= SendWithReply(provider, "{\"body\": \"" + QByteArray(ReplyBytes / 10, 'x') + "\"}",
+        ProviderReply::Delivery::Chunked, "10 MB reply, chunked:");
 
     QTemporaryDir folder(environment.tempFolder() + QStringLiteral("/lists-XXXXXX"));
     complete &= ImportRepeated(folder.filePath(QStringLiteral("one-line.txt")), QByteArray(OneLineBytes / 100, '5'),
