@@ -38,8 +38,9 @@ QString ResourceFailure(const ProviderAnswer& answer)
     if (!answer.errorCode.isEmpty())
         reason += QCoreApplication::translate("Reasons", "Error %1").arg(answer.errorCode);
     if (!answer.errorMessage.isEmpty())
-        reason += QStringLiteral(": ") + FlattenReply(answer.errorMessage);
-    return reason.isEmpty() ? answer.status : reason;
+        reason += QStringLiteral(": ") + answer.errorMessage;
+    // A reason is one line of the report, whatever line breaks the values held.
+    return FlattenReply(reason.isEmpty() ? answer.status : reason);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Undelivered: never fails; an error reply always has a reason; a message resource whose status
-// says failed or undelivered always has one too; a one-line reply gives a one-line reason.
+// says failed or undelivered always has one too; a one-line reply gives a one-line reason. The
+// same holds for the outcome of a request that brought the reply back, whatever its JSON says.
 #include "FuzzInput.h"
 #include "PhoneText.h"
+#include "RequestOutcome.h"
 
 #include <QRegularExpression>
 
@@ -27,5 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!reply.contains(u'\n') && !reply.contains(u'\r'))
         FUZZ_ASSERT(!reason.contains(u'\n') && !reason.contains(u'\r'));
+
+    const RequestOutcome outcome = RequestOutcome::answered(200, reply);
+    const QString outcomeReason = outcome.failureReason();
+    FUZZ_ASSERT(!outcomeReason.contains(u'\n') && !outcomeReason.contains(u'\r'));
+    const ProviderAnswer& answer = outcome.answer();
+    if (!messageResource && answer.shape != ProviderAnswer::Shape::MessageResource)
+        FUZZ_ASSERT(!outcomeReason.isEmpty());
+    if (answer.shape == ProviderAnswer::Shape::MessageResource
+        && (answer.status.contains(QStringLiteral("failed"), Qt::CaseInsensitive)
+            || answer.status.contains(QStringLiteral("undelivered"), Qt::CaseInsensitive)))
+        FUZZ_ASSERT(!outcomeReason.isEmpty());
+    FUZZ_ASSERT(outcome.mayHaveReached()); // a 200 is never a plain refusal
     return 0;
 }
