@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString outcomeReason = outcome.failureReason();
     FUZZ_ASSERT(!outcomeReason.contains(u'\n') && !outcomeReason.contains(u'\r'));
     const ProviderAnswer& answer = outcome.answer();
-    if (!messageResource && answer.shape != ProviderAnswer::Shape::MessageResource)
+    // The outcome reads the reply as the runner leaves it: tabs gone, so "b<tab>ody" is "body".
+    const bool flatResource = FlattenReply(reply).contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive);
+    if (!flatResource && answer.shape != ProviderAnswer::Shape::MessageResource)
         FUZZ_ASSERT(!outcomeReason.isEmpty());
     if (answer.shape == ProviderAnswer::Shape::MessageResource
         && (answer.status.contains(QStringLiteral("failed"), Qt::CaseInsensitive)
