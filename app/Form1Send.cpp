@@ -86,7 +86,7 @@ void Form1::PushButton17_Click()
     }
     // The run is this window's child: it cannot outlive what it shows its progress in.
     auto* run = new SendRun(m_batch, m_values, *m_runWindow, this);
-    run->keepJournal(*m_journal, resume);
+    run->keepJournal(*m_journal, resume ? &*unfinished : nullptr);
     connect(run, &SendRun::finished, run, &QObject::deleteLater);
     // A second press while a batch runs starts nothing; the beep says the press was not taken.
     if (!run->start()) {

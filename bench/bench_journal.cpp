@@ -66,7 +66,7 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
     QuietRunWindow window(SampleNumbers(count));
     SendRun run(batch, values, window);
     if (journal)
-        run.keepJournal(*journal, false);
+        run.keepJournal(*journal);
     QSignalSpy finished(&run, &SendRun::finished);
     if (!run.start() || !finished.wait(300000) || window.report != QStringLiteral("Done.\r"))
         return {};

@@ -73,14 +73,14 @@ DeliveryCheck::DeliveryCheck(
     StepSequence& steps = *m_steps;
     steps.step(100, [this] { m_batch.WriteWorkingFiles(); });
     const int nextMessage = steps.waitingStep(102, [this] {
-        if (m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second))
+        m_asked = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second);
+        if (m_asked)
             m_request->startCheck(m_messages.at(m_row).second);
         else
             m_steps->resume();
     });
     steps.waitingStep(104, [this] {
-        m_askAgain = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second)
-            && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
+        m_askAgain = m_asked && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
         if (m_askAgain)
             m_steps->PauseSeconds(FirstRetrySeconds << m_retries++);
         else
@@ -94,7 +94,7 @@ DeliveryCheck::DeliveryCheck(
             return;
         }
         m_retries = 0;
-        if (!IsMessageSid(m_messages.at(m_row).second)) {
+        if (!m_asked) {
             // The provider accepted it without a SID to ask about: accepted is all that is known.
             MessageState state;
             state.status = QStringLiteral("accepted");

@@ -48,5 +48,6 @@ private:
     QList<QPair<QString, QString>> m_messages;
     int m_row = 0;
     int m_retries = 0; // of the current message's lookup
+    bool m_asked = false; // the current message has a SID to ask about
     bool m_askAgain = false;
 };

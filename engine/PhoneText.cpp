@@ -137,7 +137,7 @@ QString Undelivered(const QString& reply)
                 result += u' ' + *detail;
         });
         if (result.isEmpty())
-            result = QCoreApplication::translate("Reasons", "Unknown error.");
+            result = TranslatedReason(UnknownError);
         return result;
     }
 

@@ -13,6 +13,8 @@ QString NormalizeNumber(const QString& number);
 // A number with a letter in it ("ext. 89") is no number to send to: its digits would make
 // another one.
 bool ContainsLetter(const QString& number);
+// The reason of a failure that no reply explains.
+inline const QString UnknownError = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "Unknown error."));
 inline const QString LettersNotSent
     = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "Not sent: a phone number cannot contain letters."));
 

@@ -73,9 +73,7 @@ ProviderAnswer ParseProviderAnswer(const QString& body)
 RequestOutcome RequestOutcome::notSent(const QString& why)
 {
     RequestOutcome outcome;
-    outcome.m_notSentReason = why;
-    outcome.m_failureReason = why == CouldNotConnect ? QCoreApplication::translate("Reasons", "Unknown error.")
-                                                     : TranslatedReason(why);
+    outcome.m_failureReason = TranslatedReason(why == CouldNotConnect ? UnknownError : why);
     return outcome;
 }
 
@@ -94,12 +92,12 @@ RequestOutcome RequestOutcome::answered(int httpStatus, const QString& body)
     outcome.m_httpStatus = httpStatus;
     outcome.m_reply = FlattenReply(body);
     outcome.m_answer = ParseProviderAnswer(outcome.m_reply);
-    // Error replies, and whatever is not JSON, are read by their keys as the provider's texts
-    // have always been read; "empty file" stands for a reply with nothing in it.
+    // Error replies, and whatever is not JSON (nothing at all included), are read by their keys
+    // as the provider's texts have always been read.
     if (outcome.m_answer.shape == ProviderAnswer::Shape::MessageResource)
         outcome.m_failureReason = ResourceFailure(outcome.m_answer);
     else
-        outcome.m_failureReason = Undelivered(body.isEmpty() ? QStringLiteral("empty file") : outcome.m_reply);
+        outcome.m_failureReason = Undelivered(outcome.m_reply);
     return outcome;
 }
 

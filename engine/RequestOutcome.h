@@ -46,8 +46,6 @@ public:
     static RequestOutcome answered(int httpStatus, const QString& body);
 
     Kind kind() const { return m_kind; }
-    // Why a request was not sent, in English as the program names it.
-    QString notSentReason() const { return m_notSentReason; }
     int httpStatus() const { return m_httpStatus; }
     // The reply body on one line (tabs removed, each line break one space).
     QString reply() const { return m_reply; }
@@ -64,7 +62,6 @@ public:
 
 private:
     Kind m_kind = Kind::NotSent;
-    QString m_notSentReason;
     int m_httpStatus = 0;
     QString m_reply;
     ProviderAnswer m_answer;

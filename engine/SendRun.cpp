@@ -40,8 +40,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (!m_journal)
             return;
         bool recorded = false;
-        if (m_resume) {
-            m_reached = m_journal->unfinished().value_or(SendJournal::Unfinished()).reachedNumbers;
+        if (m_goingOn) {
             recorded = m_journal->resume();
         } else {
             QStringList entries;
@@ -74,7 +73,6 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
         m_outcome = RequestOutcome::notSent(CouldNotConnect); // what a request that cannot be made ends as
-        m_considered = true;
         if (ContainsLetter(m_entry)) { // its digits alone would be another number
             m_outcome = RequestOutcome::notSent(LettersNotSent);
             m_steps->resume();
@@ -85,7 +83,6 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         // cannot be recorded is not made.
         if (m_journal && !m_journal->sending(m_entry)) {
             m_stoppedAfter = m_position - 1;
-            m_considered = false;
             m_steps->resume();
             return;
         }
@@ -94,14 +91,14 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     });
     steps.step(120, [this] {
         m_requestUnderWay = false;
-        m_reason = m_considered ? m_outcome.failureReason() : QString();
+        m_reason = journalStopped() ? QString() : m_outcome.failureReason(); // stopped: nothing was sent
     });
     steps.step(124, [this] {
         if (!m_reason.isEmpty())
             m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
     });
     steps.step(124, [this] {
-        if (m_journal && m_considered && !m_journal->record(m_entry, m_outcome))
+        if (m_journal && !journalStopped() && !m_journal->record(m_entry, m_outcome))
             m_stoppedAfter = m_position;
     });
     // A send that can no longer be recorded stops before its next request.
@@ -139,8 +136,9 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     });
 }
 
-void SendRun::keepJournal(SendJournal& journal, bool resume)
+void SendRun::keepJournal(SendJournal& journal, const SendJournal::Unfinished* goingOn)
 {
     m_journal = &journal;
-    m_resume = resume;
+    m_goingOn = goingOn != nullptr;
+    m_reached = goingOn ? goingOn->reachedNumbers : QStringList();
 }

@@ -4,13 +4,13 @@
 // The send run: the message to every number of the list, one request each, then one report.
 
 #include "BatchOperation.h"
+#include "SendJournal.h"
 
 #include <QString>
 #include <QStringList>
 
 class AccountSource;
 class RequestBatch;
-class SendJournal;
 
 // What the run needs from the window that starts it.
 class SendRunWindow
@@ -40,9 +40,9 @@ class SendRun : public BatchOperation
 public:
     SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
 
-    // Keeps the run's journal there. With resume, the journal's send goes on: the entries it had
-    // reached (each once) are passed over.
-    void keepJournal(SendJournal& journal, bool resume);
+    // Keeps the run's journal there. With goingOn (what the journal said of its unfinished send),
+    // that send goes on: the numbers it had reached (each once) are passed over.
+    void keepJournal(SendJournal& journal, const SendJournal::Unfinished* goingOn = nullptr);
 
 private:
     const AccountSource& m_account;
@@ -55,12 +55,11 @@ private:
     bool journalStopped() const { return m_stoppedAfter >= 0; }
 
     bool m_entryRead = false;
-    bool m_considered = false; // the entry was sent, or held back for a reason of its own
     bool m_requestUnderWay = false;
     QString m_entry;
     QString m_reason;
     SendJournal* m_journal = nullptr;
-    bool m_resume = false;
+    bool m_goingOn = false;
     QStringList m_reached; // numbers of the journal's send that are not sent again, one per entry
     int m_stoppedAfter = -1; // the entries dealt with when the journal could no longer be written
 };
