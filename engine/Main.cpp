@@ -23,11 +23,9 @@ QString DecodeUtf16LittleEndian(const QByteArray& bytes)
     QString text;
     text.reserve(bytes.size() / 2 + 1);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    qsizetype i = 0;
-    for (; i + 1 < bytes.size(); i += 2)
+    // A lone last byte is half a character: it is dropped rather than read as one.
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
         text.append(QChar(qFromLittleEndian<quint16>(data + i)));
-    if (i < bytes.size()) // an odd last byte still counts as a character of its own
-        text.append(QChar(char16_t(data[i])));
     return text;
 }
 

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <functional>
+
 namespace {
 
 const QString Section = QStringLiteral("Quorvane");
@@ -38,6 +40,20 @@ bool Flush(QSettings& store)
     return store.status() == QSettings::NoError;
 }
 
+// Every change, a removal too, leaves the store owner-only: what stays in it (the account SID,
+// the token without a keyring) is no less private for what went. Never written where others
+// could read it.
+StoreResult Change(QSettings& store, qsizetype bytes, const std::function<void(QSettings&)>& change)
+{
+    const QString unprotected = Platform::ProtectSettingsStore(store.fileName());
+    if (!unprotected.isEmpty())
+        return { unprotected };
+    change(store);
+    if (Flush(store))
+        return {};
+    return { WriteFailure(store.fileName(), bytes) };
+}
+
 } // namespace
 
 QString SettingsStore::read(const QString& key, const QString& defaultValue)
@@ -49,15 +65,8 @@ QString SettingsStore::read(const QString& key, const QString& defaultValue)
 
 StoreResult SettingsStore::write(const QString& key, const QString& value)
 {
-    const auto store = OpenFor(key);
-    const QString unprotected = Platform::ProtectSettingsStore(store->fileName());
-    if (!unprotected.isEmpty())
-        return { unprotected }; // never written where others could read it
-    store->beginGroup(Section);
-    store->setValue(key, value);
-    if (Flush(*store))
-        return {};
-    return { WriteFailure(store->fileName(), value.toUtf8().size()) };
+    return Change(
+        *OpenFor(key), value.toUtf8().size(), [&](QSettings& store) { store.setValue(Section + u'/' + key, value); });
 }
 
 std::optional<QString> SettingsStore::find(const QString& key)
@@ -71,11 +80,7 @@ std::optional<QString> SettingsStore::find(const QString& key)
 
 StoreResult SettingsStore::remove(const QString& key)
 {
-    const auto store = OpenFor(key);
-    store->remove(Section + u'/' + key);
-    if (Flush(*store))
-        return {};
-    return { WriteFailure(store->fileName(), 0) };
+    return Change(*OpenFor(key), 0, [&](QSettings& store) { store.remove(Section + u'/' + key); });
 }
 
 QString SettingsStore::location(const QString& key)
@@ -93,13 +98,8 @@ void SettingsStore::moveNumberList()
     if (earlier->fileName() == list->fileName())
         return;
     // The earlier place lets go of the list only once the new one holds it.
-    if (!list->contains(key)) {
-        if (!Platform::ProtectSettingsStore(list->fileName()).isEmpty())
-            return;
-        list->setValue(key, earlier->value(key));
-        if (!Flush(*list))
-            return;
-    }
-    earlier->remove(key);
-    Flush(*earlier);
+    const QVariant numbers = earlier->value(key);
+    if (!list->contains(key) && !Change(*list, 0, [&](QSettings& store) { store.setValue(key, numbers); }))
+        return;
+    Change(*earlier, 0, [&](QSettings& store) { store.remove(key); });
 }

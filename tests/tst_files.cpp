@@ -84,10 +84,10 @@ private Q_SLOTS:
         QTest::newRow("first byte FE is taken as utf-16") << QByteArray("\xFE"
                                                                         "A",
             2) << QString(QChar(0x41FE));
-        QTest::newRow("odd utf-16 length keeps the last byte") << QByteArray("\xFF\xFE"
+        QTest::newRow("a lone last byte of utf-16 is dropped") << QByteArray("\xFF\xFE"
                                                                              "A\0"
                                                                              "B",
-            5) << QString(QChar(0xFEFF)) + QStringLiteral("AB");
+            5) << QString(QChar(0xFEFF)) + QStringLiteral("A");
         QTest::newRow("8-bit local encoding")
             << QByteArray("{\"code\": 21211}\r\n") << QStringLiteral("{\"code\": 21211}\r\n");
         QTest::newRow("utf-8 reply") << QByteArray("{\"body\": \"Gr\xC3\xBC\xC3\x9F"

@@ -79,28 +79,43 @@ private Q_SLOTS:
     void whateverWasThereTheStoreBecomesPrivate_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::newRow("a file restored from a backup, readable by all") << "file 0644";
-        QTest::newRow("a folder open to all") << "folder 0755";
-        QTest::newRow("a link to a file readable by all") << "link";
-        QTest::newRow("a link to a file that is not there") << "dangling link";
+        QTest::addColumn<QString>("change");
+        const QList<std::pair<const char*, QString>> befores { { "a file restored from a backup, readable by all",
+                                                                   QStringLiteral("file 0644") },
+            { "a folder open to all", QStringLiteral("folder 0755") },
+            { "a link to a file readable by all", QStringLiteral("link") },
+            { "a link to a file that is not there", QStringLiteral("dangling link") } };
+        for (const QString& change :
+            { QStringLiteral("write"), QStringLiteral("remove"), QStringLiteral("list moved") }) {
+            for (const auto& [name, before] : befores) {
+                if (before != QStringLiteral("dangling link")
+                    || change == QStringLiteral("write")) // else nothing to change
+                    QTest::addRow("%s, %s", name, qPrintable(change)) << before << change;
+            }
+        }
     }
     void whateverWasThereTheStoreBecomesPrivate()
     {
         QFETCH(QString, before);
+        QFETCH(QString, change);
         const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
         const QString elsewhere = m_environment->configFolder() + QStringLiteral("/elsewhere.conf");
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const auto makeReadableByAll = [](const QString& path) {
+        const auto makeStore = [](const QString& path, QFileDevice::Permissions others) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[Quorvane]\nSID=AC0\n");
+            file.write("[Quorvane]\nSID=AC0\nPhone Numbers=+15550100101\n");
             file.close();
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | others);
         };
+        const auto makeReadableByAll
+            = [&makeStore](const QString& path) { makeStore(path, QFileDevice::ReadOther | QFileDevice::ReadGroup); };
         QString stored = m_environment->settingsFile();
         if (before == QStringLiteral("file 0644")) {
             makeReadableByAll(stored);
+        } else if (before == QStringLiteral("folder 0755")) {
+            makeStore(stored, {});
         } else if (before == QStringLiteral("link")) {
             makeReadableByAll(elsewhere);
             QVERIFY(QFile::link(elsewhere, m_environment->settingsFile()));
@@ -109,13 +124,25 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere, m_environment->settingsFile()));
             stored = elsewhere;
         }
-        QVERIFY(SettingsStore::write(SettingsKeys::Token, QStringLiteral("secret")));
+        if (change == QStringLiteral("write"))
+            QVERIFY(SettingsStore::write(SettingsKeys::Token, QStringLiteral("secret")));
+        else if (change == QStringLiteral("remove"))
+            QVERIFY(SettingsStore::remove(SettingsKeys::SendingNumber));
+        else
+            SettingsStore::moveNumberList();
         QCOMPARE(QFileInfo(stored).permissions() & OthersAndGroup, QFileDevice::Permissions());
         QCOMPARE(QFileInfo(folder).permissions() & OthersAndGroup, QFileDevice::Permissions());
-        QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("secret"));
-        QFile secret(stored);
-        QVERIFY(secret.open(QIODevice::ReadOnly));
-        QVERIFY(secret.readAll().contains("secret")); // written where the link points, not beside it
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll(); // written where the link points, not beside it
+        if (change == QStringLiteral("write")) {
+            QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("secret"));
+            QVERIFY(bytes.contains("secret"));
+        } else if (change == QStringLiteral("list moved")) {
+            QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15550100101"));
+            QVERIFY(!bytes.contains("Phone Numbers"));
+            QVERIFY(bytes.contains("AC0"));
+        }
     }
 
     void accountValuesUseTheirKeys_data()
