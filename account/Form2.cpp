@@ -3,6 +3,7 @@
 
 #include "AccountTest.h"
 #include "Dialogs.h"
+#include "EnterPressesButtons.h"
 #include "ErrorTrap.h"
 #include "Guidance.h"
 #include "Main.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <limits>
@@ -52,6 +54,8 @@ Form2::Form2(AccountValues& values, RequestBatch& batch, QWidget* mainWindow)
     connect(&m_values, &AccountValues::tokenPlaceChanged, this, &Form2::showTokenPlace);
     connect(&m_values, &AccountValues::tokenRead, this, &Form2::showArrivedToken);
     buildControls();
+    new EnterPressesButtons(this);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, PushButton6, &QPushButton::click);
     Form_Load();
     showTokenPlace();
     CentreOnScreen(this);
@@ -68,8 +72,7 @@ void Form2::buildControls()
     setFont(font);
 
     Frame1 = MakeFrame(this, "Frame1",
-        tr("A Twilio Account is required to use this software. Here are some things to read."),
-        QRect(8, 4, 520, 180));
+        tr("A Twilio Account is required to use this software. Here are some things to read."), QRect(8, 4, 520, 180));
     PushButton2 = MakeButton(Frame1, "PushButton2", tr("Instructions"), QRect(8, 22, 248, 30));
     PushButton4 = MakeButton(Frame1, "PushButton4", tr("Video Mini-instructions"), QRect(264, 22, 248, 30));
     PushButton1 = MakeButton<WrappingButton>(Frame1, "PushButton1", Guidance::PricingCaption(), QRect(8, 56, 504, 30));
@@ -88,14 +91,12 @@ void Form2::buildControls()
         QLineEdit** field;
         QPushButton** tip;
     } rows[] = {
-        { "Frame2", tr("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1,
-            &PushButton5 },
-        { "Frame4", tr("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2,
-            &PushButton7 },
-        { "Frame5", tr("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5,
-            &Text3, &PushButton8 },
-        { "Frame3", tr("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4",
-            "PushButton10", &Frame3, &Text4, &PushButton10 },
+        { "Frame2", tr("Enter Your Twilio Account SID"), "Text1", "PushButton5", &Frame2, &Text1, &PushButton5 },
+        { "Frame4", tr("Enter Your Twilio Auth Token"), "Text2", "PushButton7", &Frame4, &Text2, &PushButton7 },
+        { "Frame5", tr("Enter Your Twilio Phone Number With Country Code"), "Text3", "PushButton8", &Frame5, &Text3,
+            &PushButton8 },
+        { "Frame3", tr("Enter Your Own Verified By Twilio Phone Number With Country Code"), "Text4", "PushButton10",
+            &Frame3, &Text4, &PushButton10 },
     };
     int top = 188;
     for (const auto& row : rows) {

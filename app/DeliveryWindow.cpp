@@ -3,6 +3,7 @@
 
 #include "DeliveryCheck.h"
 #include "Dialogs.h"
+#include "EnterPressesButtons.h"
 #include "Main.h"
 #include "Shell.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +62,8 @@ DeliveryWindow::DeliveryWindow(
     layout->addLayout(buttons);
     connect(m_checkAgain, &QPushButton::clicked, this, &DeliveryWindow::checkAgain);
     connect(m_copy, &QPushButton::clicked, this, &DeliveryWindow::copy);
+    new EnterPressesButtons(this);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     summarise();
     checkAgain();
 }

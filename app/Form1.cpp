@@ -4,6 +4,7 @@
 #include "BusyState.h"
 #include "CaptionProgressBar.h"
 #include "DeliveryWindow.h"
+#include "EnterPressesButtons.h"
 #include "ErrorTrap.h"
 #include "Form2.h"
 #include "MessageField.h"
@@ -29,6 +30,7 @@ Form1::Form1(RequestBatch& batch, AccountValues& values, QWidget* parent)
     , m_pointer(new PointerFeedback(this))
 {
     buildControls();
+    new EnterPressesButtons(this);
     m_pointer->showBusyState(*m_busy);
     // Every wait for curl shows its counter here, whichever window started the request.
     connect(&m_batch, &RequestBatch::captionChanged, ProgressBar1, &CaptionProgressBar::setCaption);

@@ -48,6 +48,9 @@ MessageField::MessageField(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to "Send Message", as everywhere else: a tab typed into an SMS would make it
+    // a Unicode message of more segments. A pasted tab stays text.
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, &MessageField::keepWithinLimit);
 }
 

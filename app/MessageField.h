@@ -6,7 +6,8 @@
 // The message text field: several lines, at most 960 characters, where a line break counts as
 // the CR LF pair that is sent. What does not fit is cut from what comes in (a paste, a drop, a
 // keystroke), never from the text already there, and the cut insertion is one step to undo. A
-// NUL character never gets in: the message sent is the message shown.
+// NUL character never gets in: the message sent is the message shown. Tab moves the focus on,
+// as in any other control; a pasted tab stays text.
 class MessageField : public QPlainTextEdit
 {
     Q_OBJECT

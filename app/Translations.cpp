@@ -44,8 +44,7 @@ QString Translations::locate(const QString& fileName)
             QStandardPaths::GenericDataLocation, QStringLiteral("quorvane/translations/") + fileName);
     if (!found.isEmpty())
         return found;
-    for (const QString& folder :
-        { QStringLiteral("translations"), QStringLiteral(QUORVANE_INSTALLED_TRANSLATIONS) }) {
+    for (const QString& folder : { QStringLiteral("translations"), QStringLiteral(QUORVANE_INSTALLED_TRANSLATIONS) }) {
         const QString candidate = ProgramFolder::path() + u'/' + folder + u'/' + fileName;
         if (QFileInfo(candidate).isFile())
             return candidate;
