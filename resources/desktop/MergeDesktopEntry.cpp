@@ -33,7 +33,8 @@ QString MergeDesktopEntry(const QString& entry, DesktopTexts& texts, QStringList
             continue;
         const QString where = QStringLiteral("line %1: ").arg(index + 1);
         if (match.hasCaptured(2)) {
-            problems->append(where % match.captured(1) % match.captured(2) % QLatin1String(" is translated by hand: keep the English only"));
+            problems->append(where % match.captured(1) % match.captured(2)
+                % QLatin1String(" is translated by hand: keep the English only"));
             continue;
         }
         const std::optional<QList<Translation>> translations = texts.translationsOf(match.captured(3));
@@ -43,7 +44,8 @@ QString MergeDesktopEntry(const QString& entry, DesktopTexts& texts, QStringList
         }
         const QString key = match.captured(1);
         for (const Translation& translation : *translations)
-            merged.append(key % QLatin1Char('[') % translation.language % QLatin1String("]=") % Escaped(translation.text));
+            merged.append(
+                key % QLatin1Char('[') % translation.language % QLatin1String("]=") % Escaped(translation.text));
     }
     return merged.join(QLatin1Char('\n'));
 }

@@ -50,7 +50,8 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     if (arguments.size() < 3) {
-        Complain(QStringLiteral("usage: merge_desktop_translations <entry.desktop> <metainfo.xml> <output folder> <translation.qm>..."));
+        Complain(QStringLiteral(
+            "usage: merge_desktop_translations <entry.desktop> <metainfo.xml> <output folder> <translation.qm>..."));
         return 2;
     }
     const QString entryPath = arguments.takeFirst();

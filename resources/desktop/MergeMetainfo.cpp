@@ -11,9 +11,10 @@ namespace {
 
 bool IsTranslatable(const QStringList& openElements, QStringView name)
 {
-    if (openElements == QStringList{ QStringLiteral("component") })
+    if (openElements == QStringList { QStringLiteral("component") })
         return name == QLatin1String("name") || name == QLatin1String("summary");
-    return openElements.contains(QLatin1String("description")) && (name == QLatin1String("p") || name == QLatin1String("li"));
+    return openElements.contains(QLatin1String("description"))
+        && (name == QLatin1String("p") || name == QLatin1String("li"));
 }
 
 // The spaces that the line holding the character before position starts with.
@@ -48,8 +49,10 @@ std::optional<QString> MergeMetainfo(const QString& metainfo, DesktopTexts& text
         }
         const QString where = QStringLiteral("line %1: ").arg(reader.lineNumber());
         const QString indent = IndentOfLineBefore(metainfo, reader.characterOffset()); // the start tag's line
-        if (reader.attributes().hasAttribute(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("lang"))) {
-            problems->append(where % QLatin1Char('<') % name % QLatin1String("> is translated by hand: keep the English only"));
+        if (reader.attributes().hasAttribute(
+                QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("lang"))) {
+            problems->append(
+                where % QLatin1Char('<') % name % QLatin1String("> is translated by hand: keep the English only"));
             reader.skipCurrentElement();
             continue;
         }
@@ -66,8 +69,8 @@ std::optional<QString> MergeMetainfo(const QString& metainfo, DesktopTexts& text
         QString added;
         for (const Translation& translation : *translations) {
             added += QLatin1Char('\n') % indent % QLatin1Char('<') % name % QLatin1String(" xml:lang=\"")
-                % translation.language % QLatin1String("\">") % translation.text.toHtmlEscaped() % QLatin1String("</") % name
-                % QLatin1Char('>');
+                % translation.language % QLatin1String("\">") % translation.text.toHtmlEscaped() % QLatin1String("</")
+                % name % QLatin1Char('>');
         }
         additions[reader.characterOffset()] = added;
     }
