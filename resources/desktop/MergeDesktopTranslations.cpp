@@ -3,7 +3,8 @@
 // built translations, so that what a menu or a software centre shows in German or Spanish is
 // what the translators wrote, and cannot drift from the English:
 //   merge_desktop_translations <entry.desktop> <metainfo.xml> <output folder> <quorvane_xx.qm>...
-// Fails, writing nothing, when a template has a text the translators have not been given.
+// Fails, writing nothing, when a template has a text the translators have not been given, or the
+// translators have one that neither template has any more.
 #include "DesktopTexts.h"
 #include "MergeDesktopEntry.h"
 #include "MergeMetainfo.h"
@@ -81,7 +82,7 @@ int main(int argc, char* argv[])
     // Texts of a template that could not be read to its end were never asked for.
     if (mergedMetainfo)
         problems += texts.unasked();
-    if (!problems.isEmpty()) {
+    if (!problems.isEmpty() || !mergedMetainfo) {
         for (const QString& problem : std::as_const(problems))
             Complain(problem);
         return 1;
