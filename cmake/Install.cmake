@@ -31,8 +31,9 @@ if(NOT WIN32)
     install(CODE "
         file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
         file(CREATE_LINK \"${launcher_target}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvane\" SYMBOLIC)")
-    install(FILES resources/desktop/example.veldmark.Quorvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES resources/desktop/example.veldmark.Quorvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The desktop files with their translations merged in (resources/desktop/CMakeLists.txt).
+    install(FILES ${CMAKE_BINARY_DIR}/desktop/example.veldmark.Quorvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${CMAKE_BINARY_DIR}/desktop/example.veldmark.Quorvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     # What a distribution's package carries beside the program: the licence, the changelog and
     # the manual page, compressed as Debian's tools do (no time stamp, so builds repeat).
     set(QUORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quorvane)

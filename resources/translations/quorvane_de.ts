@@ -85,6 +85,64 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     </message>
 </context>
 <context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Quorvane</source>
+        <extracomment>The program&apos;s name in the application menu and the software centre: a brand, kept as it is.</extracomment>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Bulk Text Message Sender</source>
+        <extracomment>What kind of program it is, shown under or beside its name in the application menu.</extracomment>
+        <translation>SMS-Massenversand</translation>
+    </message>
+    <message>
+        <source>Send one text message to every number of a list through Twilio</source>
+        <extracomment>The application menu&apos;s tooltip.</extracomment>
+        <translation>Eine SMS über Twilio an alle Nummern einer Liste senden</translation>
+    </message>
+    <message>
+        <source>SMS;text;message;Twilio;bulk;phone;</source>
+        <extracomment>Words the application menu&apos;s search finds the program by: each ends with a semicolon, no spaces around them. Keep SMS and Twilio; the words need not match the English ones.</extracomment>
+        <translation>SMS;Serien-SMS;Textnachricht;Kurznachricht;Nachricht;Twilio;Massenversand;Telefon;Handy;</translation>
+    </message>
+    <message>
+        <source>Send one text message to a list of phone numbers</source>
+        <extracomment>The one-line summary in the software centre.</extracomment>
+        <translation>Eine SMS an eine Liste von Telefonnummern senden</translation>
+    </message>
+    <message>
+        <source>Quorvane sends one text message, up to 960 characters, to every phone number of a list through the Twilio REST API, one request per number, and ends with one report of the numbers that did not get it and why.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Quorvane sendet eine SMS mit bis zu 960 Zeichen über die Twilio REST API an jede Telefonnummer einer Liste, mit einer Anfrage pro Nummer, und meldet am Ende in einem Bericht, welche Nummern sie nicht erhalten haben und warum.</translation>
+    </message>
+    <message>
+        <source>It keeps the list and the provider account for you:</source>
+        <extracomment>The software centre&apos;s description: the line above a list of four points.</extracomment>
+        <translation>Quorvane verwaltet für Sie die Liste und das Konto beim Anbieter:</translation>
+    </message>
+    <message>
+        <source>numbers typed in, imported from text files, or the provider&apos;s test number</source>
+        <extracomment>The software centre&apos;s description: a point of the list, how numbers come into the list.</extracomment>
+        <translation>von Hand eingegebene oder aus Textdateien importierte Nummern, oder die Testnummer des Anbieters</translation>
+    </message>
+    <message>
+        <source>a country code put in front of, or taken off, every number at once</source>
+        <extracomment>The software centre&apos;s description: a point of the list.</extracomment>
+        <translation>eine Ländervorwahl, die allen Nummern auf einmal vorangestellt oder bei allen entfernt wird</translation>
+    </message>
+    <message>
+        <source>the account&apos;s SID, token and numbers, checked with a real test message</source>
+        <extracomment>The software centre&apos;s description: a point of the list, the provider account&apos;s settings.</extracomment>
+        <translation>SID, Token und Nummern des Kontos, mit einer echten Testnachricht geprüft</translation>
+    </message>
+    <message>
+        <source>how many SMS segments the message will take, before you send it</source>
+        <extracomment>The software centre&apos;s description: a point of the list.</extracomment>
+        <translation>wie viele SMS-Segmente die Nachricht belegt, noch bevor Sie sie senden</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Check Delivery</source>

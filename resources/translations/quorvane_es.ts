@@ -85,6 +85,64 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     </message>
 </context>
 <context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Quorvane</source>
+        <extracomment>The program&apos;s name in the application menu and the software centre: a brand, kept as it is.</extracomment>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Bulk Text Message Sender</source>
+        <extracomment>What kind of program it is, shown under or beside its name in the application menu.</extracomment>
+        <translation>Envío masivo de SMS</translation>
+    </message>
+    <message>
+        <source>Send one text message to every number of a list through Twilio</source>
+        <extracomment>The application menu&apos;s tooltip.</extracomment>
+        <translation>Enviar un SMS a todos los números de una lista a través de Twilio</translation>
+    </message>
+    <message>
+        <source>SMS;text;message;Twilio;bulk;phone;</source>
+        <extracomment>Words the application menu&apos;s search finds the program by: each ends with a semicolon, no spaces around them. Keep SMS and Twilio; the words need not match the English ones.</extracomment>
+        <translation>SMS;mensaje;texto;Twilio;masivo;envío;teléfono;móvil;celular;</translation>
+    </message>
+    <message>
+        <source>Send one text message to a list of phone numbers</source>
+        <extracomment>The one-line summary in the software centre.</extracomment>
+        <translation>Enviar un SMS a una lista de números de teléfono</translation>
+    </message>
+    <message>
+        <source>Quorvane sends one text message, up to 960 characters, to every phone number of a list through the Twilio REST API, one request per number, and ends with one report of the numbers that did not get it and why.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Quorvane envía un SMS de hasta 960 caracteres a cada número de teléfono de una lista a través de la API REST de Twilio, con una solicitud por número, y al final muestra un informe de los números que no lo recibieron y por qué.</translation>
+    </message>
+    <message>
+        <source>It keeps the list and the provider account for you:</source>
+        <extracomment>The software centre&apos;s description: the line above a list of four points.</extracomment>
+        <translation>Quorvane gestiona por usted la lista y la cuenta del proveedor:</translation>
+    </message>
+    <message>
+        <source>numbers typed in, imported from text files, or the provider&apos;s test number</source>
+        <extracomment>The software centre&apos;s description: a point of the list, how numbers come into the list.</extracomment>
+        <translation>números escritos a mano o importados de archivos de texto, o el número de prueba del proveedor</translation>
+    </message>
+    <message>
+        <source>a country code put in front of, or taken off, every number at once</source>
+        <extracomment>The software centre&apos;s description: a point of the list.</extracomment>
+        <translation>un prefijo de país que se añade delante de todos los números, o se quita de todos, de una vez</translation>
+    </message>
+    <message>
+        <source>the account&apos;s SID, token and numbers, checked with a real test message</source>
+        <extracomment>The software centre&apos;s description: a point of the list, the provider account&apos;s settings.</extracomment>
+        <translation>el SID, el token y los números de la cuenta, comprobados con un mensaje de prueba real</translation>
+    </message>
+    <message>
+        <source>how many SMS segments the message will take, before you send it</source>
+        <extracomment>The software centre&apos;s description: a point of the list.</extracomment>
+        <translation>cuántos segmentos de SMS ocupará el mensaje, antes de enviarlo</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Check Delivery</source>
