@@ -69,6 +69,11 @@ bool AccountTest::start()
     return false;
 }
 
+void AccountTest::tellNothingSent(const QString& text)
+{
+    Dialogs::message(boxParent(), text);
+}
+
 QWidget* AccountTest::boxParent() const
 {
     if (m_window && m_window->isVisible())

@@ -30,6 +30,7 @@ public:
     bool start();
 
 private:
+    void tellNothingSent(const QString& text) override;
     QWidget* boxParent() const;
 
     const AccountValues& m_values;

@@ -10,6 +10,7 @@ AccountValues::AccountValues(QObject* parent)
     m_token = SettingsStore::find(SettingsKeys::Token);
     m_tokenRead = m_token.has_value();
     connect(m_keyring, &TokenKeyring::readFinished, this, &AccountValues::keyringRead);
+    connect(m_keyring, &TokenKeyring::readRefused, this, &AccountValues::keyringRefused);
     connect(m_keyring, &TokenKeyring::writeFinished, this, &AccountValues::keyringWritten);
     settleToken();
 }
@@ -66,10 +67,25 @@ StoreResult AccountValues::setValue(AccountField field, const QString& text)
 void AccountValues::whenReadable(QObject* context, std::function<void()> then) const
 {
     // Not woken by typing: a token half typed is no token to send with.
-    if (m_tokenRead)
+    if (m_tokenRead) {
         then();
-    else
-        connect(this, &AccountValues::tokenRead, context, std::move(then), Qt::SingleShotConnection);
+        return;
+    }
+    connect(this, &AccountValues::keyringAnswered, context, std::move(then), Qt::SingleShotConnection);
+    // A keyring that refused may have been opened since: each operation asks it once more.
+    if (!m_refusal.isEmpty() && !m_keyringBusy)
+        askKeyring();
+}
+
+QString AccountValues::tokenFailure() const
+{
+    return m_tokenRead ? QString() : m_refusal;
+}
+
+void AccountValues::askKeyring() const
+{
+    m_keyringBusy = true;
+    m_keyring->read();
 }
 
 StoreResult AccountValues::writeToFile(AccountField field, const QString& text)
@@ -99,9 +115,8 @@ void AccountValues::settleToken()
             return; // moved, but the file could not let go of it
         m_writing = inFile;
         m_moving = true;
-    } else if (!m_token) {
-        m_keyringBusy = true;
-        m_keyring->read();
+    } else if (!m_token && m_refusal.isEmpty()) { // a refusal is asked again by the next operation only
+        askKeyring();
         return;
     } else {
         return;
@@ -116,8 +131,20 @@ void AccountValues::keyringRead(bool reachable, const QString& token)
     if (!m_token) // else typed while the keyring was asked: that stays
         m_token = token;
     m_tokenRead = true;
+    m_refusal.clear();
     setTokenPlace(reachable ? TokenPlace::Keyring : TokenPlace::SettingsFile);
     Q_EMIT tokenRead();
+    Q_EMIT keyringAnswered();
+    settleToken();
+}
+
+void AccountValues::keyringRefused(const QString& reason)
+{
+    m_keyringBusy = false;
+    // A token typed while the keyring was asked is the token; the keyring's is out of reach.
+    m_tokenRead = m_token.has_value();
+    m_refusal = reason;
+    Q_EMIT keyringAnswered();
     settleToken();
 }
 
@@ -139,7 +166,8 @@ void AccountValues::keyringWritten(bool stored)
     // The file lets go of the token only once the keyring holds what it holds; a token typed
     // into the file in the meantime is moved next. One it cannot let go of is not moved again:
     // it would overwrite what is typed later.
-    if (moved && SettingsStore::find(SettingsKeys::Token) == written && !noted(SettingsStore::remove(SettingsKeys::Token)))
+    if (moved && SettingsStore::find(SettingsKeys::Token) == written
+        && !noted(SettingsStore::remove(SettingsKeys::Token)))
         m_stuckInFile = written;
     settleToken();
 }

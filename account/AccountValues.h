@@ -9,7 +9,9 @@
 // token found in the settings file (typed while there was no keyring, or by an earlier version)
 // moves into the keyring and leaves the file. Without a keyring it stays in the owner-only
 // settings file, as the other values do. The keyring answers later; until it has, the token
-// reads as empty and operations wait for that answer (whenReadable).
+// reads as empty and operations wait for that answer (whenReadable). A keyring that refuses the
+// token (locked, and not opened) leaves it unread, with its reason, and is asked again by the
+// next operation.
 
 #include "AccountSource.h"
 #include "SettingsStore.h"
@@ -54,12 +56,15 @@ public:
     QString authToken() const override { return value(AccountField::Token); }
     QString sendingNumber() const override { return value(AccountField::SendingNumber); }
     void whenReadable(QObject* context, std::function<void()> then) const override;
+    QString tokenFailure() const override;
 
 Q_SIGNALS:
     // The store could not be written, after writes that could: said once until one succeeds again.
     void saveFailed(const QString& reason);
-    // The keyring answered the first read (the token may have been typed meanwhile).
+    // The keyring gave the token, or said it has none (the token may have been typed meanwhile).
     void tokenRead();
+    // The keyring answered a read, with the token or with a refusal.
+    void keyringAnswered();
     void tokenPlaceChanged(AccountValues::TokenPlace place);
 
 private:
@@ -67,6 +72,8 @@ private:
     StoreResult noted(const StoreResult& result); // said through saveFailed when newly failing
     void settleToken();
     void keyringRead(bool reachable, const QString& token);
+    void keyringRefused(const QString& reason);
+    void askKeyring() const;
     void keyringWritten(bool stored);
     void setTokenPlace(TokenPlace place);
 
@@ -76,7 +83,8 @@ private:
     bool m_tokenRead = false;
     TokenPlace m_tokenPlace = TokenPlace::NotYetKnown;
     TokenKeyring* m_keyring;
-    bool m_keyringBusy = false;
+    mutable bool m_keyringBusy = false;
+    QString m_refusal; // why the keyring would not give the token; empty once it did
     std::optional<QString> m_typedForKeyring; // typed since the keyring last took the token
     std::optional<QString> m_writing; // on its way to the keyring
     bool m_moving = false; // and taken from the settings file

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TokenKeyring.h"
 
+#include "LockedKeyring.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -34,7 +36,16 @@ void TokenKeyring::read()
             Q_EMIT readFinished(true, job->textData());
             break;
         case QKeychain::EntryNotFound:
-            Q_EMIT readFinished(true, QString());
+            FindLockedEntry(Service, Entry, this, [this](bool locked) {
+                if (locked)
+                    Q_EMIT readRefused(tr("the keyring is locked"));
+                else
+                    Q_EMIT readFinished(true, QString());
+            });
+            break;
+        case QKeychain::AccessDenied:
+        case QKeychain::AccessDeniedByUser:
+            Q_EMIT readRefused(job->errorString());
             break;
         default:
             Q_EMIT readFinished(false, QString());
@@ -47,8 +58,7 @@ void TokenKeyring::write(const QString& token)
 {
     auto* job = MakeJob<QKeychain::WritePasswordJob>();
     job->setTextData(token);
-    connect(job, &QKeychain::Job::finished, this, [this, job] {
-        Q_EMIT writeFinished(job->error() == QKeychain::NoError);
-    });
+    connect(job, &QKeychain::Job::finished, this,
+        [this, job] { Q_EMIT writeFinished(job->error() == QKeychain::NoError); });
     job->start();
 }

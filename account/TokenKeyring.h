@@ -19,7 +19,9 @@ public:
     void write(const QString& token);
 
 Q_SIGNALS:
-    // reachable: false when there is no keyring or it refused; the token is empty when it holds none.
+    // reachable: false when there is no keyring; the token is empty when it holds none.
     void readFinished(bool reachable, const QString& token);
+    // There is a keyring, but it would not give the token (locked and not opened, access denied).
+    void readRefused(const QString& reason);
     void writeFinished(bool stored);
 };

@@ -81,6 +81,7 @@ void DeliveryWindow::checkAgain()
         if (!std::exchange(m_toldLiveCredentials, true))
             Dialogs::message(this, tr("Delivery can only be checked with live credentials."));
     });
+    connect(check, &DeliveryCheck::notStarted, this, [this](const QString& text) { Dialogs::message(this, text); });
     if (!check->start()) { // a send or an account test runs: its requests come first
         delete check;
         QApplication::beep();

@@ -15,9 +15,11 @@ class AccountSource
 {
 public:
     virtual ~AccountSource() = default;
-    // Runs then once every value can be read: at once, or when a slow store has answered; never
-    // when context has gone first.
+    // Runs then once every value can be read, or the token is known to be out of reach
+    // (tokenFailure): at once, or when a slow store has answered; never when context has gone first.
     virtual void whenReadable(QObject* context, std::function<void()> then) const = 0;
+    // Why the Auth Token could not be read (a keyring that refused it); empty when it could.
+    virtual QString tokenFailure() const = 0;
     virtual QString accountSid() const = 0;
     virtual QString authToken() const = 0;
     virtual QString sendingNumber() const = 0;

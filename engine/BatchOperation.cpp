@@ -30,7 +30,17 @@ bool BatchOperation::start()
     if (!m_batch.begin())
         return false;
     // A send pressed the moment the program came up waits for the keyring's answer, not for
-    // requests made without the token.
-    m_account.whenReadable(m_steps, [this] { m_steps->start(); });
+    // requests made without the token; a token the keyring refused sends nothing at all, rather
+    // than a request to every number that the provider refuses one by one.
+    m_account.whenReadable(m_steps, [this] {
+        const QString failure = m_account.tokenFailure();
+        if (failure.isEmpty()) {
+            m_steps->start();
+            return;
+        }
+        m_batch.end();
+        tellNothingSent(tr("Nothing was sent: the Auth Token could not be read from the keyring (%1).").arg(failure));
+        Q_EMIT finished();
+    });
     return true;
 }

@@ -32,6 +32,9 @@ protected:
     // location: the steps' name in the error report, "<module>.<procedure>".
     BatchOperation(RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent);
 
+    // Says why the operation ended before its first step, in a box of its window.
+    virtual void tellNothingSent(const QString& text) = 0;
+
     RequestBatch& m_batch;
     const AccountSource& m_account;
     StepSequence* m_steps;

@@ -43,8 +43,12 @@ Q_SIGNALS:
     void checked(int row, const MessageState& state);
     // The account's test credentials may create messages only: nothing can be asked.
     void liveCredentialsNeeded();
+    // Nothing was asked, and why.
+    void notStarted(const QString& text);
 
 private:
+    void tellNothingSent(const QString& text) override { Q_EMIT notStarted(text); }
+
     QList<QPair<QString, QString>> m_messages;
     int m_row = 0;
     int m_retries = 0; // of the current message's lookup

@@ -45,6 +45,8 @@ public:
     void keepJournal(SendJournal& journal, const SendJournal::Unfinished* goingOn = nullptr);
 
 private:
+    void tellNothingSent(const QString& text) override { m_window.showMessage(text); }
+
     const AccountSource& m_account;
     SendRunWindow& m_window;
     bool m_emptyList = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "DeliveryWindow.h"
 #include "FakeProvider.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -32,8 +33,9 @@ namespace {
 bool LockKeyring()
 {
     return RunQuietly(QStringLiteral("dbus-send"),
-        { QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.secrets"),
-            QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service.Lock"),
             QStringLiteral("array:objpath:/org/freedesktop/secrets/collection/login") });
 }
 
@@ -96,7 +98,8 @@ bool UnlockKeyring()
 // goes on (SIGCONT): the answers the program waits for come exactly when the test lets them.
 pid_t KeyringDaemon()
 {
-    return pid_t(QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets")).value());
+    return pid_t(
+        QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets")).value());
 }
 
 } // namespace
@@ -156,6 +159,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        UnlockKeyring(); // a test that failed while it was locked leaves the next one a usable keyring
         m_program.reset();
         m_dialogs.reset();
         m_environment.reset();
@@ -258,6 +262,57 @@ private Q_SLOTS:
         startProgram();
         QTRY_VERIFY(!SettingsStore::find(SettingsKeys::Token));
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken));
+    }
+
+    void aTokenTheLockedKeyringRefusesSendsNothingUntilItIsOpened_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("send") << QStringLiteral("send");
+        QTest::newRow("account test") << QStringLiteral("account test");
+        QTest::newRow("delivery check") << QStringLiteral("delivery check");
+    }
+    void aTokenTheLockedKeyringRefusesSendsNothingUntilItIsOpened()
+    {
+        QFETCH(QString, operation);
+        PutInKeyring(TestToken);
+        QVERIFY(LockKeyring()); // and no one there to open it: its prompt is dismissed
+        SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+15550100199"));
+        startProgram();
+        const auto before = m_provider->requests().size();
+        DeliveryWindow* delivery = nullptr;
+        const auto press = [&] {
+            if (operation == QStringLiteral("send")) {
+                m_program->pressSend({ QStringLiteral("+15550100101") });
+            } else if (operation == QStringLiteral("account test")) {
+                openAccountWindow().PushButton3->click();
+            } else if (!delivery) {
+                const QString sid = QStringLiteral("SM") + QString(32, u'a');
+                delivery = new DeliveryWindow(m_program->batch, m_program->values,
+                    { { QStringLiteral("+15550100101"), sid } }, &m_program->window); // asks at once
+            } else {
+                delivery->checkAgainButton()->click();
+            }
+        };
+        press();
+        QTRY_COMPARE(m_dialogs->messages(),
+            QStringList { QStringLiteral(
+                "Nothing was sent: the Auth Token could not be read from the keyring (the keyring is locked).") });
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_provider->requests().size(), before);
+        QCOMPARE(m_program->values.authToken(), QString());
+
+        QVERIFY(UnlockKeyring());
+        m_dialogs->shown.clear();
+        press(); // the keyring is asked again: no restart needed
+        QVERIFY(QTest::qWaitFor([&] { return m_provider->requests().size() > before; }, 30000));
+        QVERIFY(m_program->awaitBatchEnd());
+        QCOMPARE(m_program->values.authToken(), TestToken);
+        if (operation == QStringLiteral("send"))
+            QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Done.\r") });
+        else if (operation == QStringLiteral("account test"))
+            QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Test successful.") });
+        else
+            QCOMPARE(m_provider->requests().at(before).method, QByteArray("GET"));
     }
 
     void aLockedKeyringLeavesTheTokenInTheFileAndSaysSo()

@@ -19,6 +19,13 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     </message>
 </context>
 <context>
+    <name>BatchOperation</name>
+    <message>
+        <source>Nothing was sent: the Auth Token could not be read from the keyring (%1).</source>
+        <translation>Es wurde nichts gesendet: Der Auth Token konnte nicht aus dem Schlüsselbund gelesen werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryCheck</name>
     <message>
         <source>the provider could not be reached</source>
@@ -492,6 +499,13 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
         <source>%1 segments (%2)</source>
         <extracomment>%1: how many segments (never 1), %2: GSM-7 or Unicode</extracomment>
         <translation>%1 Segmente (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TokenKeyring</name>
+    <message>
+        <source>the keyring is locked</source>
+        <translation>der Schlüsselbund ist gesperrt</translation>
     </message>
 </context>
 </TS>

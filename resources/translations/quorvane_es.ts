@@ -19,6 +19,13 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     </message>
 </context>
 <context>
+    <name>BatchOperation</name>
+    <message>
+        <source>Nothing was sent: the Auth Token could not be read from the keyring (%1).</source>
+        <translation>No se envió nada: no se pudo leer el Auth Token del llavero (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryCheck</name>
     <message>
         <source>the provider could not be reached</source>
@@ -492,6 +499,13 @@ Would you like to see numbers for other country codes?</source>
         <source>%1 segments (%2)</source>
         <extracomment>%1: how many segments (never 1), %2: GSM-7 or Unicode</extracomment>
         <translation>%1 segmentos (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TokenKeyring</name>
+    <message>
+        <source>the keyring is locked</source>
+        <translation>el llavero está bloqueado</translation>
     </message>
 </context>
 </TS>

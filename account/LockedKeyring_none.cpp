@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "LockedKeyring.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+void FindLockedEntry(const QString&, const QString&, QObject* context, std::function<void(bool locked)> answer)
+{
+    QMetaObject::invokeMethod(
+        context, [answer = std::move(answer)] { answer(false); }, Qt::QueuedConnection);
+}
