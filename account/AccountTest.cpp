@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "PhoneText.h"
 #include "PointerFeedback.h"
+#include "ReportLocations.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"
 
@@ -14,7 +15,7 @@
 
 AccountTest::AccountTest(
     RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer, QWidget* mainWindow)
-    : BatchOperation(batch, values, QStringLiteral("Form2.PushButton3_Click"), &batch) // outlives the account window
+    : BatchOperation(batch, values, ReportLocation::TestAccountSettings, &batch) // outlives the account window
     , m_values(values)
     , m_window(window)
     , m_pointer(pointer)

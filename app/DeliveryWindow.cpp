@@ -41,6 +41,10 @@ DeliveryWindow::DeliveryWindow(
     , m_stages(accepted.size())
 {
     setObjectName(QStringLiteral("DeliveryWindow"));
+    m_table->setObjectName(QStringLiteral("deliveryTable"));
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
+    m_checkAgain->setObjectName(QStringLiteral("checkAgainButton"));
+    m_copy->setObjectName(QStringLiteral("copyButton"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Delivery"));
     setWindowIcon(ProgramIcon());

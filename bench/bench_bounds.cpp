@@ -11,8 +11,9 @@
 
 #include "BenchFigures.h"
 #include "ButtonImport.h"
+#include "Controls.h"
 #include "FakeProvider.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "SampleNumbers.h"
@@ -64,12 +65,12 @@ int MeasureSend(const char* label)
     ScriptedDialogs dialogs;
     StoreTestAccount();
     TestProgram program;
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    window.Text5->setPlainText(QStringLiteral("Benchmark message"));
-    window.items().AddAll({ QStringLiteral("+15550100199") });
+    Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
+    window.items().addAll({ QStringLiteral("+15550100199") });
 
     // curl writes the reply to the batch's reply file; how large that grows is watched as well.
     qint64 largestReplyFile = 0;
@@ -80,7 +81,7 @@ int MeasureSend(const char* label)
     const double before = PeakMiB();
     QElapsedTimer clock;
     clock.start();
-    window.PushButton17->click();
+    Find<QPushButton>(&window, "sendButton")->click();
     const bool ended = program.awaitBatchEnd(CaseLimitMs);
     const double seconds = clock.elapsed() / 1e3;
     std::printf("%-24s peak %.0f MiB (goal < 300), %.0f MiB before the send; %.1f s; reply file up to %.1f MiB\n",
@@ -95,7 +96,7 @@ int MeasureImport(const char* label, const QString& path)
     TestEnvironment environment;
     ScriptedDialogs dialogs;
     TestProgram program;
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -103,7 +104,7 @@ int MeasureImport(const char* label, const QString& path)
     const ImportFigures import = ImportThroughButton(window, dialogs, path);
     std::printf("%-24s peak %.0f MiB (goal < 300), %.0f MiB before; %.1f s; %d numbers listed; "
                 "longest stall %.0f ms (goal < 1000)\n",
-        label, PeakMiB(), before, import.milliseconds / 1e3, window.items().Count(), import.longestStallMs);
+        label, PeakMiB(), before, import.milliseconds / 1e3, window.items().count(), import.longestStallMs);
     std::printf("%-24s told: %s\n", "", OneLine(dialogs.messages()).constData());
     return 0;
 }

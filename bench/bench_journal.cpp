@@ -80,8 +80,8 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
 std::vector<double> PairTimes(SendJournal& journal, int count)
 {
     const QStringList entries = SampleNumbers(count);
-    const RequestOutcome accepted = RequestOutcome::answered(201,
-        QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM%1\"}").arg(QString(32, u'0')));
+    const RequestOutcome accepted = RequestOutcome::answered(
+        201, QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM%1\"}").arg(QString(32, u'0')));
     journal.begin(Message, entries);
     std::vector<double> milliseconds;
     for (const QString& entry : entries) {

@@ -5,8 +5,9 @@
 // tests/with-keyring) the keyring is written behind the keystrokes, and the figure is how long
 // after the last one it holds the whole token.
 
+#include "AccountWindow.h"
 #include "BenchFigures.h"
-#include "Form2.h"
+#include "Controls.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
 #include "PrivateKeyring.h"
@@ -64,16 +65,16 @@ Typing TypeToken(int listSize)
         SettingsStore::write(SettingsKeys::PhoneNumbers, JoinNumberList(SampleNumbers(listSize)));
     TestProgram program;
     Typing typing;
-    typing.listed = program.window.items().Count();
+    typing.listed = program.window.items().count();
     program.window.show();
     if (!QTest::qWaitForWindowExposed(&program.window))
         return typing;
-    program.window.PushButton9->click();
-    Form2* account = program.window.accountWindow();
+    Find<QPushButton>(&program.window, "accountButton")->click();
+    AccountWindow* account = program.window.accountWindow();
     if (!account || !QTest::qWaitForWindowExposed(account))
         return typing;
     account->activateWindow();
-    account->Text2->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>(account, "tokenEdit")->setFocus(Qt::TabFocusReason);
     // Every keystroke in the same mode: after the keyring's first answer, or its absence.
     if (!QTest::qWaitFor([&] { return program.values.tokenPlace() != AccountValues::TokenPlace::NotYetKnown; }))
         return typing;
@@ -85,7 +86,7 @@ Typing TypeToken(int listSize)
         const char key = char('a' + i % 26);
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(account->Text2, key);
+        QTest::keyClick(Find<QLineEdit>(account, "tokenEdit"), key);
         typing.keystrokeMs.push_back(clock.nsecsElapsed() / 1e6);
         typed += QLatin1Char(key);
         typing.storedOnReturn += TokenOnDisk(environment.settingsFile(), typed);

@@ -3,9 +3,10 @@
 // and the processor time the program uses during a 3-second pause.
 
 #include "BenchFigures.h"
+#include "Controls.h"
 #include "EventLoopTicker.h"
 #include "FakeProvider.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "Pacing.h"
@@ -32,7 +33,7 @@ double PauseCpuShare()
 {
     Pacing fullLength;
     StepSequence sequence(QStringLiteral("Bench.Pause"), fullLength);
-    sequence.waitingStep(1, [&sequence] { sequence.PauseSeconds(3); });
+    sequence.waitingStep(1, [&sequence] { sequence.pauseSeconds(3); });
     QSignalSpy finished(&sequence, &StepSequence::finished);
     const double cpuBefore = ProcessCpuMs();
     QElapsedTimer wall;
@@ -60,11 +61,11 @@ int main(int argc, char* argv[])
     // The run itself, with its pauses shortened tenfold: the stall is what matters here.
     TestProgram program;
     program.batch.pacing().setPauseHook([](double seconds) { return seconds / 10; });
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
-    window.Text5->setPlainText(QStringLiteral("Benchmark message"));
+    Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
     const int entries = 20;
-    window.items().AddAll(SampleNumbers(entries));
+    window.items().addAll(SampleNumbers(entries));
 
     // The send button returns at once; the tick after the batch has ended stops the clock.
     QElapsedTimer runClock;
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &window, [&] {
         runClock.start();
         during.start();
-        window.PushButton17->click();
+        Find<QPushButton>(&window, "sendButton")->click();
     });
     application.exec();
     during.stop();

@@ -8,6 +8,7 @@
 #include "RequestBatch.h"
 #include "RunAndWait.h"
 #include "StepSequence.h"
+#include "ReportLocations.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -119,7 +120,7 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     : QObject(parent)
     , m_batch(batch)
     , m_account(account)
-    , m_steps(new StepSequence(QStringLiteral("CurlFunctions.ReadCurl"), batch.pacing(), this))
+    , m_steps(new StepSequence(ReportLocation::ProviderRequest, batch.pacing(), this))
     , m_curl(new RunAndWait(batch, this))
 {
     // One byte past the longest reply tells a reply that is too long from one that just fits.
@@ -181,7 +182,7 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         m_mayHaveLeft = m_argumentsFormed && !m_replied && MayHaveLeft(m_exitCode, report);
         m_httpStatus = report.httpStatus;
     });
-    steps.waitingStep(114, [this] { m_steps->PauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
+    steps.waitingStep(114, [this] { m_steps->pauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
     steps.step(116, [this] {
         if (!m_replied)
             ++m_runs;

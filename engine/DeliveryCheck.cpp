@@ -2,6 +2,7 @@
 #include "DeliveryCheck.h"
 
 #include "CurlFunctions.h"
+#include "ReportLocations.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"
 
@@ -67,7 +68,7 @@ MessageState ReadMessageState(const RequestOutcome& outcome)
 
 DeliveryCheck::DeliveryCheck(
     RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages, QObject* parent)
-    : BatchOperation(batch, account, QStringLiteral("Form1.CheckDelivery"), parent)
+    : BatchOperation(batch, account, ReportLocation::CheckDelivery, parent)
     , m_messages(messages)
 {
     StepSequence& steps = *m_steps;
@@ -82,7 +83,7 @@ DeliveryCheck::DeliveryCheck(
     steps.waitingStep(104, [this] {
         m_askAgain = m_asked && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
         if (m_askAgain)
-            m_steps->PauseSeconds(FirstRetrySeconds << m_retries++);
+            m_steps->pauseSeconds(FirstRetrySeconds << m_retries++);
         else
             m_steps->resume();
     });

@@ -3,6 +3,7 @@
 
 #include "ErrorTrap.h"
 #include "Main.h"
+#include "ReportLocations.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -118,7 +119,7 @@ QString TranslatedReason(const QString& reason)
 
 QString Undelivered(const QString& reply)
 {
-    ErrorTrap trap(QStringLiteral("PhoneText.Undelivered"));
+    ErrorTrap trap(ReportLocation::ReadReply);
     QString result;
     bool messageResource = false;
     trap.step(102, [&] { messageResource = reply.contains(QStringLiteral("\"body\":"), Qt::CaseInsensitive); });
@@ -167,7 +168,7 @@ QString Undelivered(const QString& reply)
 QString RemoveCountryCode(const QString& number, const QString& code)
 {
     QString result = number;
-    ErrorTrap trap(QStringLiteral("PhoneText.RemoveCountryCode"));
+    ErrorTrap trap(ReportLocation::RemoveCountryCode);
     trap.step(100, [&] {
         qsizetype leading = 0;
         while (leading < number.size() && number.at(leading) == u' ')

@@ -8,11 +8,12 @@
 #include "RequestBatch.h"
 #include "SendJournal.h"
 #include "StepSequence.h"
+#include "ReportLocations.h"
 
 #include <utility>
 
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
-    : BatchOperation(batch, account, QStringLiteral("Form1.PushButton17_Click"), parent)
+    : BatchOperation(batch, account, ReportLocation::SendMessage, parent)
     , m_account(account)
     , m_window(window)
 {
@@ -103,7 +104,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
     });
     // A send that can no longer be recorded stops before its next request.
     steps.waitingStep(126, [this] {
-        m_steps->PauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing()));
+        m_steps->pauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing()));
     });
     steps.yieldStep(128);
     m_afterEntry = steps.step(130, [this, nextEntry] {

@@ -38,7 +38,7 @@ int StepSequence::yieldStep(int line)
     return waitingStep(line, [this] { QTimer::singleShot(0, this, &StepSequence::resume); });
 }
 
-void StepSequence::PauseSeconds(double seconds)
+void StepSequence::pauseSeconds(double seconds)
 {
     const int milliseconds = m_pacing ? m_pacing->pauseMilliseconds(seconds) : Pacing::fullMilliseconds(seconds);
     if (milliseconds <= 0)

@@ -44,7 +44,7 @@ public:
     // From inside a step: no further step runs; the sequence has finished.
     void skipToEnd() { m_next = here(); }
     // From inside a waiting step: goes on after the pause, on a monotonic clock; 0 or less: at once.
-    void PauseSeconds(double seconds);
+    void pauseSeconds(double seconds);
 
     // Runs the first step as soon as the event loop is back.
     void start();

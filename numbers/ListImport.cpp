@@ -4,9 +4,11 @@
 #include "BusyState.h"
 #include "Dialogs.h"
 #include "ErrorTrap.h"
+#include "ListItems.h"
 #include "Main.h"
 #include "NumberListModel.h"
 #include "Platform.h"
+#include "ReportLocations.h"
 #include "StepSequence.h"
 
 #include <QDir>
@@ -28,7 +30,7 @@ ListImport::ListImport(const QStringList& paths, ListItems& items, BusyState& bu
     , m_items(items)
     , m_busy(busy)
     , m_parent(parent)
-    , m_steps(new StepSequence(QStringLiteral("Form1.PushButton3_Click"), this))
+    , m_steps(new StepSequence(ReportLocation::LoadNumbersFromFiles, this))
 {
     StepSequence& steps = *m_steps;
     steps.step(106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
@@ -90,7 +92,7 @@ void ListImport::readPiece()
     } else {
         m_steps->jumpTo(m_readPiece);
     }
-    m_beyondLimit += m_items.AddWithinLimit(m_reader.takeNumbers());
+    m_beyondLimit += m_items.addWithinLimit(m_reader.takeNumbers());
     // The window gets its turn before the next piece.
     QTimer::singleShot(0, m_steps, &StepSequence::resume);
 }

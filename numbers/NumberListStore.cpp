@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "NumberListStore.h"
 
+#include "ListItems.h"
 #include "NumberListModel.h"
 #include "SettingsStore.h"
 

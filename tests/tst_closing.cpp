@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "AccountWindow.h"
 #include "CaptionProgressBar.h"
+#include "Controls.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "MainWindow.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"
 #include "ScriptedDialogs.h"
@@ -40,7 +41,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TestProgram> m_program;
-    Form1* m_window = nullptr;
+    MainWindow* m_window = nullptr;
 
     int requestsSoFar() const { return int(m_provider->requests().size()); }
 
@@ -109,9 +110,9 @@ private Q_SLOTS:
         QFETCH(QString, sequence);
         QFETCH(int, line);
         for (const QString& number : Numbers)
-            m_window->items().Add(number);
+            m_window->items().add(number);
         int requestsAtClose = -1;
-        m_window->PushButton17->click();
+        Find<QPushButton>(m_window, "sendButton")->click();
         atStep(m_window, sequence, line, [&] {
             requestsAtClose = requestsSoFar();
             m_window->close();
@@ -137,9 +138,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, sequence);
         QFETCH(int, line);
-        m_window->PushButton9->click();
-        QPointer<Form2> account = m_window->accountWindow();
-        account->PushButton3->click();
+        Find<QPushButton>(m_window, "accountButton")->click();
+        QPointer<AccountWindow> account = m_window->accountWindow();
+        Find<QPushButton>(account, "testButton")->click();
         atStep(&m_program->batch, sequence, line, [&] { account->close(); });
         QVERIFY(m_program->awaitBatchEnd());
         QTRY_VERIFY(!account); // deleted once its handlers were done, while the test went on
@@ -150,12 +151,12 @@ private Q_SLOTS:
 
     void closingTheMainWindowDuringAnAccountTest()
     {
-        m_window->PushButton9->click();
-        Form2* account = m_window->accountWindow();
+        Find<QPushButton>(m_window, "accountButton")->click();
+        AccountWindow* account = m_window->accountWindow();
         const int before = requestsSoFar();
-        account->PushButton3->click();
+        Find<QPushButton>(account, "testButton")->click();
         atStep(&m_program->batch, RequestSteps, 110, [&] {
-            account->PushButton6->click(); // Close: the main window comes back
+            Find<QPushButton>(account, "closeButton")->click(); // Close: the main window comes back
             m_window->close();
         });
         QTRY_VERIFY(m_program->batch.ending());
@@ -167,7 +168,7 @@ private Q_SLOTS:
     void aDialogOpenDuringASendDoesNotStopIt()
     {
         for (const QString& number : Numbers)
-            m_window->items().Add(number);
+            m_window->items().add(number);
         const int before = requestsSoFar();
         bool nextRequestWhileOpen = false;
         m_dialogs->answerInput(QStringLiteral("+15550100103"));
@@ -175,14 +176,15 @@ private Q_SLOTS:
             // The user reads the prompt while the send goes on to the next number.
             nextRequestWhileOpen = QTest::qWaitFor([&] { return requestsSoFar() >= before + 2; }, 20000);
         };
-        m_window->PushButton17->click();
+        Find<QPushButton>(m_window, "sendButton")->click();
         // The user clicks while curl sends the first message, from the event loop as always.
-        atStep(m_window, RequestSteps, 110,
-            [this] { QTimer::singleShot(0, m_window->numbers()->PushButton6, &QPushButton::click); });
+        atStep(m_window, RequestSteps, 110, [this] {
+            QTimer::singleShot(0, Find<QPushButton>(m_window->numbers(), "addNumbersButton"), &QPushButton::click);
+        });
         QVERIFY(m_program->awaitBatchEnd());
         QVERIFY(nextRequestWhileOpen);
         QCOMPARE(requestsSoFar() - before, 2); // the number added during the send comes after its end
-        QCOMPARE(m_window->items().Count(), 3);
+        QCOMPARE(m_window->items().count(), 3);
         QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Done.\r") });
     }
 };

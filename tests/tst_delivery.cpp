@@ -2,7 +2,7 @@
 #include "DeliveryCheck.h"
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "SendJournal.h"
 #include "TestAccount.h"
@@ -121,11 +121,12 @@ private Q_SLOTS:
             200, QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"error_code\": null}"))
                                 << QStringLiteral("queued") << QString() << QString()
                                 << int(MessageState::Stage::OnTheWay);
-        QTest::newRow("failed, its message whole") << RequestOutcome::answered(200,
-            QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow, try later\", \"status\": \"failed\"}"))
-                                                   << QStringLiteral("failed")
-                                                   << QStringLiteral("Queue overflow, try later") << QString()
-                                                   << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("failed, its message whole")
+            << RequestOutcome::answered(200,
+                   QStringLiteral(
+                       "{\"body\": \"x\", \"error_message\": \"Queue overflow, try later\", \"status\": \"failed\"}"))
+            << QStringLiteral("failed") << QStringLiteral("Queue overflow, try later") << QString()
+            << int(MessageState::Stage::NotDelivered);
         QTest::newRow("not found") << RequestOutcome::answered(404,
             QStringLiteral("{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}"))
                                    << QString() << QString()
@@ -163,10 +164,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("401") << QStringLiteral("401") << 1 << QList<double>()
                              << QStringLiteral("Not checked: Error 20003: Authenticate");
-        QTest::newRow("429 then the message") << QStringLiteral("429") << 2 << QList<double> { 2 }
-                                              << QStringLiteral("sent");
-        QTest::newRow("503 twice then the message") << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 }
-                                                    << QStringLiteral("sent");
+        QTest::newRow("429 then the message")
+            << QStringLiteral("429") << 2 << QList<double> { 2 } << QStringLiteral("sent");
+        QTest::newRow("503 twice then the message")
+            << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 } << QStringLiteral("sent");
         QTest::newRow("500 every time") << QStringLiteral("500 500 500 500 500") << 4 << QList<double> { 2, 4, 8 }
                                         << QStringLiteral("Not checked: the provider answered with HTTP status 500");
         QTest::newRow("no server") << QStringLiteral("none") << 0 << QList<double>(6, 1.0)
@@ -224,13 +225,15 @@ private Q_SLOTS:
         DeliveryWindow* window = sendAndCheck({ QStringLiteral("+15550100101"), QStringLiteral("+15550100102") });
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
-        m_provider->setResponder(
-            [](const ProviderRequest&) { return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate")); });
+        m_provider->setResponder([](const ProviderRequest&) {
+            return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
+        });
         window->checkAgainButton()->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
         QCOMPARE(column(window, 3), QStringList(2, QStringLiteral("Not checked: Error 20003: Authenticate")));
-        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 2"));
+        QCOMPARE(
+            window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 2"));
         m_provider->setResponder({});
         window->checkAgainButton()->click();
         QVERIFY(m_program->awaitBatchEnd());
@@ -250,7 +253,8 @@ private Q_SLOTS:
         QVERIFY(m_provider->requests().isEmpty());
         QCOMPARE(column(window, 1), QStringList(3, QStringLiteral("accepted")));
         QCOMPARE(column(window, 3), QStringList(3, QStringLiteral("Not checked: the provider gave no message SID")));
-        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 3"));
+        QCOMPARE(
+            window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 3"));
     }
 };
 

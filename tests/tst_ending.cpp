@@ -189,7 +189,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         TestProgram program;
         ProgramEnd end(program.window);
-        QSignalSpy unloaded(&program.window, &Form1::unloaded);
+        QSignalSpy ended(&program.window, &MainWindow::programEnded);
         program.window.show();
         // Where the store's folder belongs stands a file: not even root can write there.
         const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
@@ -197,22 +197,24 @@ private Q_SLOTS:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        program.window.items().Add(Numbers.first());
+        program.window.items().add(Numbers.first());
         QTRY_COMPARE(dialogs.messages().size(), 1); // the failed save, told as it happens
         QCOMPARE(::raise(SIGTERM), 0);
-        QTRY_COMPARE(unloaded.size(), 1);
+        QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(dialogs.messages().size(), 1); // no "Close anyway?": nobody may be there to answer
         QVERIFY(program.batch.ending());
         QVERIFY(!program.window.isVisible());
         program.window.close(); // a close after the end changes nothing and asks nothing
-        QCOMPARE(unloaded.size(), 1);
+        QCOMPARE(ended.size(), 1);
         QCOMPARE(dialogs.messages().size(), 1);
         QFile::remove(folder);
     }
 
     void eachSignalIsOneRequestAndTheHandlersGoWithTheWatch()
     {
-        struct sigaction before {};
+        struct sigaction before
+        {
+        };
         QCOMPARE(::sigaction(SIGTERM, nullptr, &before), 0);
         {
             EndRequests requests;
@@ -223,7 +225,9 @@ private Q_SLOTS:
             QVERIFY(requested.wait(10000));
             QCOMPARE(requested.size(), 2);
         }
-        struct sigaction now {};
+        struct sigaction now
+        {
+        };
         QCOMPARE(::sigaction(SIGTERM, nullptr, &now), 0);
         QVERIFY(now.sa_handler == before.sa_handler);
     }
@@ -235,7 +239,7 @@ int RunSendingChild(int argc, char* argv[])
     QApplication application(argc, argv);
     ScriptedDialogs dialogs;
     TestProgram program;
-    QObject::connect(&program.window, &Form1::unloaded, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&program.window, &MainWindow::programEnded, &application, [] { QCoreApplication::exit(0); });
     ProgramEnd end(program.window);
     program.pressSend(Numbers);
     return application.exec();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "AccountWindow.h"
 #include "CaptionProgressBar.h"
+#include "Controls.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
 #include "Main.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
@@ -75,7 +76,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TestProgram> m_program;
-    Form1* m_window = nullptr;
+    MainWindow* m_window = nullptr;
     qsizetype m_requestsBefore = 0;
 
     QString send(const QStringList& entries)
@@ -255,7 +256,7 @@ private Q_SLOTS:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] {
             ++ticks;
-            const QString caption = m_window->ProgressBar1->caption();
+            const QString caption = Find<CaptionProgressBar>(m_window, "progressBar")->caption();
             if (caption.startsWith(QStringLiteral("Please wait.. ")))
                 longestWait = std::max(longestWait, caption.mid(14).toInt());
             if (longestWait >= 10 && commandLines.isEmpty())
@@ -292,8 +293,8 @@ private Q_SLOTS:
         m_program.reset();
         m_program = std::make_unique<TestProgram>();
         m_window = &m_program->window;
-        QCOMPARE(m_window->items().Count(), 3);
-        QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
+        QCOMPARE(m_window->items().count(), 3);
+        QCOMPARE(m_window->items().text(2), QStringLiteral(" +44 20 7946 0000 "));
         QCOMPARE(m_program->values.accountSid(), Sid);
         QCOMPARE(
             m_program->values.authToken(), mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
@@ -319,17 +320,17 @@ int RunChild(const QString& mode, int argc, char* argv[])
     });
     RequestBatch batch;
     AccountValues values;
-    Form1 window(batch, values);
+    MainWindow window(batch, values);
     window.show();
     for (const QString& number : { QStringLiteral("+15550100101"), QStringLiteral(" +44 20 7946 0000 "), Healthy })
-        window.items().Add(number);
+        window.items().add(number);
     const auto announce = [mode] {
         std::puts(qPrintable(mode));
         std::fflush(stdout);
     };
     if (mode == QStringLiteral("typing")) {
-        window.PushButton9->click();
-        QLineEdit* token = window.accountWindow()->Text2;
+        Find<QPushButton>(&window, "accountButton")->click();
+        QLineEdit* token = Find<QLineEdit>(window.accountWindow(), "tokenEdit");
         token->setFocus();
         token->selectAll();
         QTimer::singleShot(50, token, [token, announce] {
@@ -337,12 +338,12 @@ int RunChild(const QString& mode, int argc, char* argv[])
             announce();
         });
     } else {
-        QObject::connect(
-            window.ProgressBar1, &CaptionProgressBar::captionChanged, &window, [announce](const QString& caption) {
+        QObject::connect(Find<CaptionProgressBar>(&window, "progressBar"), &CaptionProgressBar::captionChanged, &window,
+            [announce](const QString& caption) {
                 if (caption == QStringLiteral("Please wait.. 3"))
                     announce();
             });
-        QTimer::singleShot(50, window.PushButton17, &QPushButton::click);
+        QTimer::singleShot(50, Find<QPushButton>(&window, "sendButton"), &QPushButton::click);
     }
     return application.exec();
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "AccountWindow.h"
 #include "BusyState.h"
 #include "CaptionProgressBar.h"
+#include "Controls.h"
 #include "ErrorTrap.h"
-#include "Form1.h"
-#include "Form2.h"
 #include "Main.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "MouseMoves.h"
 #include "NumberListModel.h"
@@ -87,35 +88,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("PushButton9") << "PushButton9"
-                                     << "Getting Started / Enter Your Twilio API Information"
-                                     << QRect(120, 120, 7800, 405);
-        QTest::newRow("ListView1") << "ListView1"
-                                   << "" << QRect(120, 630, 7800, 1590);
-        QTest::newRow("PushButton6") << "PushButton6"
-                                     << "Add Phone Number or Numbers" << QRect(120, 2310, 3840, 405);
-        QTest::newRow("PushButton3") << "PushButton3"
-                                     << "Load Numbers From Text File" << QRect(4080, 2310, 3840, 405);
-        QTest::newRow("PushButton2") << "PushButton2"
-                                     << "Add Country Code To All Numbers" << QRect(120, 2820, 3840, 405);
-        QTest::newRow("PushButton4") << "PushButton4"
-                                     << "Subtract Country Code From All" << QRect(4080, 2820, 3840, 405);
-        QTest::newRow("PushButton1") << "PushButton1"
-                                     << "Clear List" << QRect(120, 3330, 3840, 405);
-        QTest::newRow("PushButton8") << "PushButton8"
-                                     << "Load Sample/Example Numbers" << QRect(4080, 3330, 3840, 405);
-        QTest::newRow("PushButton5") << "PushButton5"
-                                     << "What Country Calling Code Do I Use?" << QRect(120, 3840, 7800, 405);
-        QTest::newRow("Frame2") << "Frame2"
-                                << "Message" << QRect(120, 4305, 7800, 3310);
-        QTest::newRow("Text5") << "Text5"
-                               << "" << QRect(240, 300, 7320, 2550);
-        QTest::newRow("lblLabels5") << "lblLabels5"
-                                    << "960 Characters Left" << QRect(240, 2940, 1695, 225);
-        QTest::newRow("PushButton17") << "PushButton17"
-                                      << "Send Message" << QRect(120, 7740, 7800, 405);
-        QTest::newRow("ProgressBar1") << "ProgressBar1"
-                                      << "Progress Bar" << QRect(120, 8260, 7800, 405);
+        QTest::newRow("accountButton") << "accountButton"
+                                       << "Getting Started / Enter Your Twilio API Information"
+                                       << QRect(120, 120, 7800, 405);
+        QTest::newRow("numberList") << "numberList"
+                                    << "" << QRect(120, 630, 7800, 1590);
+        QTest::newRow("addNumbersButton") << "addNumbersButton"
+                                          << "Add Phone Number or Numbers" << QRect(120, 2310, 3840, 405);
+        QTest::newRow("loadFileButton") << "loadFileButton"
+                                        << "Load Numbers From Text File" << QRect(4080, 2310, 3840, 405);
+        QTest::newRow("addCountryCodeButton") << "addCountryCodeButton"
+                                              << "Add Country Code To All Numbers" << QRect(120, 2820, 3840, 405);
+        QTest::newRow("removeCountryCodeButton") << "removeCountryCodeButton"
+                                                 << "Subtract Country Code From All" << QRect(4080, 2820, 3840, 405);
+        QTest::newRow("clearListButton") << "clearListButton"
+                                         << "Clear List" << QRect(120, 3330, 3840, 405);
+        QTest::newRow("loadSampleButton") << "loadSampleButton"
+                                          << "Load Sample/Example Numbers" << QRect(4080, 3330, 3840, 405);
+        QTest::newRow("countryCodesButton") << "countryCodesButton"
+                                            << "What Country Calling Code Do I Use?" << QRect(120, 3840, 7800, 405);
+        QTest::newRow("messageFrame") << "messageFrame"
+                                      << "Message" << QRect(120, 4305, 7800, 3310);
+        QTest::newRow("messageEdit") << "messageEdit"
+                                     << "" << QRect(240, 300, 7320, 2550);
+        QTest::newRow("charactersLeftLabel") << "charactersLeftLabel"
+                                             << "960 Characters Left" << QRect(240, 2940, 1695, 225);
+        QTest::newRow("sendButton") << "sendButton"
+                                    << "Send Message" << QRect(120, 7740, 7800, 405);
+        QTest::newRow("progressBar") << "progressBar"
+                                     << "Progress Bar" << QRect(120, 8260, 7800, 405);
     }
     void controlTable()
     {
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         // Where the table puts it: on the window, or inside the message frame.
@@ -151,7 +152,7 @@ private Q_SLOTS:
     void windowFrame()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(536, 585));
@@ -162,40 +163,45 @@ private Q_SLOTS:
         QCOMPARE(window.font().pointSizeF(), 9.0);
         QVERIFY(window.font().bold());
         QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(QApplication::focusWidget(), window.numbers()->ListView1);
-        QCOMPARE(window.numbers()->ListView1->model()->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window.numbers(), "numberList"));
+        QCOMPARE(Find<QTreeView>(window.numbers(), "numberList")->model()->headerData(0, Qt::Horizontal).toString(),
             QStringLiteral("Phone Numbers With Country Codes"));
-        QCOMPARE(window.numbers()->ListView1->header()->sectionSize(0), 467);
-        QCOMPARE(window.numbers()->ListView1->toolTip(),
+        QCOMPARE(Find<QTreeView>(window.numbers(), "numberList")->header()->sectionSize(0), 467);
+        QCOMPARE(Find<QTreeView>(window.numbers(), "numberList")->toolTip(),
             QStringLiteral(
                 "Double-click item to remove it. Move | line to right and out of window to reveal full names."));
         // Tab order: the focusable controls in the order of their tab indexes.
-        const QList<QWidget*> expected { window.numbers()->ListView1, window.numbers()->PushButton6,
-            window.numbers()->PushButton3, window.numbers()->PushButton2, window.numbers()->PushButton4,
-            window.numbers()->PushButton1, window.numbers()->PushButton8, window.numbers()->PushButton5, window.Text5,
-            window.PushButton17, window.PushButton9 };
+        const QList<QWidget*> expected { Find<QTreeView>(window.numbers(), "numberList"),
+            Find<QPushButton>(window.numbers(), "addNumbersButton"),
+            Find<QPushButton>(window.numbers(), "loadFileButton"),
+            Find<QPushButton>(window.numbers(), "addCountryCodeButton"),
+            Find<QPushButton>(window.numbers(), "removeCountryCodeButton"),
+            Find<QPushButton>(window.numbers(), "clearListButton"),
+            Find<QPushButton>(window.numbers(), "loadSampleButton"),
+            Find<QPushButton>(window.numbers(), "countryCodesButton"), Find<MessageField>(&window, "messageEdit"),
+            Find<QPushButton>(&window, "sendButton"), Find<QPushButton>(&window, "accountButton") };
         QList<QWidget*> order;
-        QWidget* widget = window.numbers()->ListView1;
+        QWidget* widget = Find<QTreeView>(window.numbers(), "numberList");
         do {
             if (widget->focusPolicy() & Qt::TabFocus && expected.contains(widget))
                 order.append(widget);
             widget = widget->nextInFocusChain();
-        } while (widget != window.numbers()->ListView1);
+        } while (widget != Find<QTreeView>(window.numbers(), "numberList"));
         QCOMPARE(order, expected);
     }
 
     void loadWithoutOptionalFiles()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(Dialogs::applicationTitle(), QStringLiteral("Quorvane"));
         QVERIFY(!window.windowIcon().isNull());
         for (const int size : { 32, 48, 128, 256 })
             QVERIFY(window.windowIcon().availableSizes().contains(QSize(size, size)));
         QCOMPARE(window.styleSheet(), QString());
-        QVERIFY(!window.Frame2->autoFillBackground());
-        MoveMouseOver(window.numbers()->PushButton6);
+        QVERIFY(!Find<QGroupBox>(&window, "messageFrame")->autoFillBackground());
+        MoveMouseOver(Find<QPushButton>(window.numbers(), "addNumbersButton"));
         QCOMPARE(window.pointer(), Pointer::Custom);
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); // the custom state without a picture
         QVERIFY(m_dialogs->shown.isEmpty());
@@ -206,14 +212,15 @@ private Q_SLOTS:
     {
         WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: #123456; }");
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(window.styleSheet(), QStringLiteral("QPushButton { color: #123456; }"));
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
         QCOMPARE(window.palette().color(QPalette::Window), buttonFace);
-        QCOMPARE(window.Frame2->palette().color(QPalette::Window), buttonFace);
-        QCOMPARE(window.lblLabels5->palette().color(QPalette::Window), buttonFace);
-        QVERIFY(window.Frame2->autoFillBackground());
-        QVERIFY(!window.Text5->autoFillBackground() || window.Text5->palette().color(QPalette::Base) != buttonFace);
+        QCOMPARE(Find<QGroupBox>(&window, "messageFrame")->palette().color(QPalette::Window), buttonFace);
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->palette().color(QPalette::Window), buttonFace);
+        QVERIFY(Find<QGroupBox>(&window, "messageFrame")->autoFillBackground());
+        QVERIFY(!Find<MessageField>(&window, "messageEdit")->autoFillBackground()
+            || Find<MessageField>(&window, "messageEdit")->palette().color(QPalette::Base) != buttonFace);
         QVERIFY(reports().isEmpty());
     }
 
@@ -240,13 +247,13 @@ private Q_SLOTS:
         WriteFile(programFile(QStringLiteral("x/o.cjs")), "QPushButton { color: ");
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+1;+2"));
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(reports().size(), 1);
         QVERIFY2(reports().first().contains(QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load at line 102\r\r")),
             qPrintable(reports().first()));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(window.styleSheet(), QString());
-        QCOMPARE(window.items().Count(), 2);
+        QCOMPARE(window.items().count(), 2);
     }
 
     void theShippedSampleSkinLoads()
@@ -255,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(
             QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skin/o.cjs"), programFile(QStringLiteral("x/o.cjs"))));
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QVERIFY(!window.styleSheet().isEmpty());
         QVERIFY(reports().isEmpty());
     }
@@ -265,7 +272,7 @@ private Q_SLOTS:
         WriteFile(programFile(QStringLiteral("x/.o.cjs")), "QPushButton { color: red; }");
         QDir().mkpath(programFile(QStringLiteral("x/o.cjs")));
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(window.styleSheet(), QString());
         QVERIFY(reports().isEmpty());
     }
@@ -275,9 +282,9 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(
             QStringLiteral(QUORVANE_SOURCE_DIR "/resources/HAND-M.CUR"), programFile(QStringLiteral("HAND-M.CUR"))));
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(window.pointer(), Pointer::Default); // loading the picture does not change the state
-        MoveMouseOver(window.PushButton17);
+        MoveMouseOver(Find<QPushButton>(&window, "sendButton"));
         QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window.cursor().hotSpot(), QPoint(11, 1));
         QCOMPARE(window.cursor().pixmap().size(), QSize(32, 32));
@@ -289,13 +296,13 @@ private Q_SLOTS:
         WriteFile(programFile(QStringLiteral("HAND-M.CUR")), "not a cursor at all");
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15005550006"));
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QCOMPARE(reports(),
             QStringList {
                 ErrorReport::text(QStringLiteral("Invalid picture"), QStringLiteral("Form1.Form_Load"), 108) });
         QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::Exclamation);
         QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::Ok);
-        QCOMPARE(window.items().Count(), 1);
+        QCOMPARE(window.items().count(), 1);
     }
 
     void homePageOnOneStartInAHundred_data()
@@ -320,29 +327,30 @@ private Q_SLOTS:
     void pointerFeedback()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        MoveMouseOver(window.PushButton9);
+        MoveMouseOver(Find<QPushButton>(&window, "accountButton"));
         QCOMPARE(window.pointer(), Pointer::Custom);
-        MoveMouseOver(window.Text5->viewport()); // the message keeps the last state
-        MoveMouseOver(window.ProgressBar1);
-        MoveMouseOver(window.lblLabels5);
+        MoveMouseOver(Find<MessageField>(&window, "messageEdit")->viewport()); // the message keeps the last state
+        MoveMouseOver(Find<CaptionProgressBar>(&window, "progressBar"));
+        MoveMouseOver(Find<QLabel>(&window, "charactersLeftLabel"));
         QCOMPARE(window.pointer(), Pointer::Custom);
-        MoveMouseOver(window.Frame2);
+        MoveMouseOver(Find<QGroupBox>(&window, "messageFrame"));
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.numbers()->PushButton1);
-        MoveMouseOver(window.numbers()->ListView1->viewport());
+        MoveMouseOver(Find<QPushButton>(window.numbers(), "clearListButton"));
+        MoveMouseOver(Find<QTreeView>(window.numbers(), "numberList")->viewport());
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.numbers()->PushButton1);
-        MoveMouseOver(window.numbers()->ListView1->header()->viewport());
+        MoveMouseOver(Find<QPushButton>(window.numbers(), "clearListButton"));
+        MoveMouseOver(Find<QTreeView>(window.numbers(), "numberList")->header()->viewport());
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.numbers()->PushButton2);
+        MoveMouseOver(Find<QPushButton>(window.numbers(), "addCountryCodeButton"));
         MoveMouseOver(&window);
         QCOMPARE(window.pointer(), Pointer::Default);
         window.busyState().setBusy(BusyState::Work::Sending, true);
-        for (QWidget* over : QList<QWidget*> {
-                 window.numbers()->PushButton3, window.numbers()->ListView1->viewport(), window.Frame2, &window })
+        for (QWidget* over : QList<QWidget*> { Find<QPushButton>(window.numbers(), "loadFileButton"),
+                 Find<QTreeView>(window.numbers(), "numberList")->viewport(), Find<QGroupBox>(&window, "messageFrame"),
+                 &window })
             MoveMouseOver(over);
         QCOMPARE(window.pointer(), Pointer::Busy);
         QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
@@ -351,80 +359,85 @@ private Q_SLOTS:
     void theListIsStoredAfterEveryChange()
     {
         auto program = std::make_unique<TestProgram>();
-        Form1* window = &program->window;
-        window->items().Add(QStringLiteral(" +15005550006 "));
-        window->items().Add(QStringLiteral("+4420"));
+        MainWindow* window = &program->window;
+        window->items().add(QStringLiteral(" +15005550006 "));
+        window->items().add(QStringLiteral("+4420"));
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral(" +15005550006 ;+4420"));
-        window->items().Remove(1);
+        window->items().remove(1);
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+4420"));
-        window->items().Clear();
+        window->items().clear();
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), QString());
-        window->items().Add(QStringLiteral("+1"));
+        window->items().add(QStringLiteral("+1"));
         QTest::qWait(20);
         program.reset(); // as if the process were killed: no close, no further save
         TestProgram restartedProgram;
-        Form1& restarted = restartedProgram.window;
-        QCOMPARE(restarted.items().Count(), 1);
-        QCOMPARE(restarted.items().Text(1), QStringLiteral("+1"));
+        MainWindow& restarted = restartedProgram.window;
+        QCOMPARE(restarted.items().count(), 1);
+        QCOMPARE(restarted.items().text(1), QStringLiteral("+1"));
     }
 
     void characterCounter()
     {
         TestProgram program;
-        Form1& window = program.window;
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
-        QTest::keyClicks(window.Text5, QStringLiteral("Hello"));
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("955 Characters Left"));
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("1 segment (GSM-7) \u00D7 0 = 0"));
-        QTest::keyClick(window.Text5, Qt::Key_Return);
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("953 Characters Left")); // a line break is CR LF
-        QCOMPARE(window.Text5->message(), QStringLiteral("Hello\r\n"));
+        MainWindow& window = program.window;
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
+        QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QStringLiteral("Hello"));
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("955 Characters Left"));
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("1 segment (GSM-7) \u00D7 0 = 0"));
+        QTest::keyClick(Find<MessageField>(&window, "messageEdit"), Qt::Key_Return);
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(),
+            QStringLiteral("953 Characters Left")); // a line break is CR LF
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QStringLiteral("Hello\r\n"));
     }
 
     void theCostOfTheWholeSendFollowsMessageAndList()
     {
         TestProgram program;
-        Form1& window = program.window;
-        window.items().AddAll({ QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") });
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("0 segments (GSM-7) \u00D7 3 = 0"));
-        QTest::keyClicks(window.Text5, QString(161, u'a'));
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6"));
-        window.items().Remove(1);
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 2 = 4"));
-        window.items().Clear();
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("2 segments (GSM-7) \u00D7 0 = 0"));
+        MainWindow& window = program.window;
+        window.items().addAll({ QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") });
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("0 segments (GSM-7) \u00D7 3 = 0"));
+        QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QString(161, u'a'));
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("2 segments (GSM-7) \u00D7 3 = 6"));
+        window.items().remove(1);
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("2 segments (GSM-7) \u00D7 2 = 4"));
+        window.items().clear();
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("2 segments (GSM-7) \u00D7 0 = 0"));
         // The largest send still fits beside the counter, unclipped.
         const QString largest = QStringLiteral("15 segments (Unicode) \u00D7 1,000,000 = 15,000,000");
-        QVERIFY(window.lblSegments->fontMetrics().horizontalAdvance(largest) <= window.lblSegments->width());
-        QVERIFY(window.lblSegments->geometry().left() >= window.lblLabels5->geometry().right());
-        QVERIFY(window.Frame2->rect().contains(window.lblSegments->geometry()));
+        QVERIFY(Find<QLabel>(&window, "sendCostLabel")->fontMetrics().horizontalAdvance(largest)
+            <= Find<QLabel>(&window, "sendCostLabel")->width());
+        QVERIFY(Find<QLabel>(&window, "sendCostLabel")->geometry().left()
+            >= Find<QLabel>(&window, "charactersLeftLabel")->geometry().right());
+        QVERIFY(Find<QGroupBox>(&window, "messageFrame")
+                    ->rect()
+                    .contains(Find<QLabel>(&window, "sendCostLabel")->geometry()));
     }
 
     void theMessageNeverExceeds960Characters()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         QApplication::clipboard()->setText(QString(1000, u'x'));
-        window.Text5->paste();
-        QCOMPARE(window.Text5->message().size(), 960);
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("0 Characters Left"));
-        QCOMPARE(window.lblSegments->text(), QStringLiteral("7 segments (GSM-7) \u00D7 0 = 0"));
-        QTest::keyClicks(window.Text5, QStringLiteral("y"));
-        QCOMPARE(window.Text5->message(), QString(960, u'x'));
+        Find<MessageField>(&window, "messageEdit")->paste();
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message().size(), 960);
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("0 Characters Left"));
+        QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("7 segments (GSM-7) \u00D7 0 = 0"));
+        QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QStringLiteral("y"));
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QString(960, u'x'));
         // Line breaks count two; a pair is never cut in half.
-        window.Text5->clear();
+        Find<MessageField>(&window, "messageEdit")->clear();
         QApplication::clipboard()->setText(QString(958, u'a') + QStringLiteral("\nbb"));
-        window.Text5->paste();
-        QCOMPARE(window.Text5->message(), QString(958, u'a') + QStringLiteral("\r\n"));
-        window.Text5->clear();
+        Find<MessageField>(&window, "messageEdit")->paste();
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QString(958, u'a') + QStringLiteral("\r\n"));
+        Find<MessageField>(&window, "messageEdit")->clear();
         QApplication::clipboard()->setText(QString(959, u'a') + QStringLiteral("\U0001F600"));
-        window.Text5->paste();
-        QCOMPARE(window.Text5->message(), QString(959, u'a'));
-        window.Text5->clear();
+        Find<MessageField>(&window, "messageEdit")->paste();
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QString(959, u'a'));
+        Find<MessageField>(&window, "messageEdit")->clear();
         const QString everything = QStringLiteral("\"'`$()%PATH%&;|@\\ \u00A0\u00FC\u4E2D\U0001F600\t<b>");
         QApplication::clipboard()->setText(everything);
-        window.Text5->paste();
-        QCOMPARE(window.Text5->message(), everything);
+        Find<MessageField>(&window, "messageEdit")->paste();
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), everything);
     }
 
     void boxesShowLineBreaksButKeepTheTextExact()
@@ -445,10 +458,10 @@ private Q_SLOTS:
         child.kill(); // SIGKILL: no close, no chance to save
         QVERIFY(child.waitForFinished(20000));
         TestProgram restartedProgram;
-        Form1& restarted = restartedProgram.window;
-        QCOMPARE(restarted.items().Count(), 3);
-        QCOMPARE(restarted.items().Text(1), QStringLiteral("+15005550006"));
-        QCOMPARE(restarted.items().Text(3), QStringLiteral(" +44 20 7946 0000 "));
+        MainWindow& restarted = restartedProgram.window;
+        QCOMPARE(restarted.items().count(), 3);
+        QCOMPARE(restarted.items().text(1), QStringLiteral("+15005550006"));
+        QCOMPARE(restarted.items().text(3), QStringLiteral(" +44 20 7946 0000 "));
     }
 
     void aListThatCannotBeSavedIsToldOnceAndClosingAsks_data()
@@ -461,7 +474,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, closeAnyway);
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         window.show();
         // Where the store's folder belongs stands a file: not even root can write there.
         const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
@@ -470,12 +483,12 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString prefix = QStringLiteral("The number list could not be saved: ");
-        window.items().Add(QStringLiteral("+15550100101"));
+        window.items().add(QStringLiteral("+15550100101"));
         QTRY_COMPARE(m_dialogs->messages().size(), 1);
         const QString told = m_dialogs->messages().first();
         QVERIFY2(told.startsWith(prefix) && told.endsWith(folder + u'.'), qPrintable(told));
         QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
-        window.items().Add(QStringLiteral("+15550100102"));
+        window.items().add(QStringLiteral("+15550100102"));
         QTest::qWait(20);
         QCOMPARE(m_dialogs->messages().size(), 1); // once, not at every change
 
@@ -489,12 +502,12 @@ private Q_SLOTS:
             return;
         // Once a save works again, the next failure is told again.
         QFile::remove(folder);
-        window.items().Add(QStringLiteral("+15550100103"));
+        window.items().add(QStringLiteral("+15550100103"));
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers).count(u';'), 2);
         QDir(folder).removeRecursively();
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        window.items().Add(QStringLiteral("+15550100104"));
+        window.items().add(QStringLiteral("+15550100104"));
         QTRY_COMPARE(m_dialogs->messages().size(), 3);
         QVERIFY(m_dialogs->messages().last().startsWith(prefix));
         QFile::remove(folder);
@@ -512,22 +525,22 @@ private Q_SLOTS:
     void theListAndTheMessageHaveNames()
     {
         TestProgram program;
-        QCOMPARE(
-            program.window.numbers()->ListView1->accessibleName(), QStringLiteral("Phone Numbers With Country Codes"));
-        QCOMPARE(program.window.Text5->accessibleName(), QStringLiteral("Message"));
-        QVERIFY(!program.window.numbers()->ListView1->accessibleDescription().isEmpty());
+        QCOMPARE(Find<QTreeView>(program.window.numbers(), "numberList")->accessibleName(),
+            QStringLiteral("Phone Numbers With Country Codes"));
+        QCOMPARE(Find<MessageField>(&program.window, "messageEdit")->accessibleName(), QStringLiteral("Message"));
+        QVERIFY(!Find<QTreeView>(program.window.numbers(), "numberList")->accessibleDescription().isEmpty());
     }
 
     void comingToTheFront()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         window.show();
         window.showMinimized();
         window.comeToFront();
         QVERIFY(window.isVisible());
         QVERIFY(!window.isMinimized());
-        window.PushButton9->click(); // the account window stands in for the main window
+        Find<QPushButton>(&window, "accountButton")->click(); // the account window stands in for the main window
         window.accountWindow()->showMinimized();
         window.comeToFront();
         QVERIFY(!window.accountWindow()->isMinimized());
@@ -538,9 +551,9 @@ private Q_SLOTS:
     void closingSavesTheListAndEndsTheProgram()
     {
         TestProgram program;
-        Form1& window = program.window;
+        MainWindow& window = program.window;
         window.show();
-        window.items().Add(QStringLiteral("+15005550006"));
+        window.items().add(QStringLiteral("+15005550006"));
         QSettings(m_environment->settingsFile(), QSettings::IniFormat).clear(); // nothing saved yet
         window.close();
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006"));
@@ -556,11 +569,11 @@ int RunEditingChild(int argc, char* argv[])
     ScriptedDialogs dialogs; // no browser, whatever the home-page draw says
     RequestBatch batch;
     AccountValues values;
-    Form1 window(batch, values);
+    MainWindow window(batch, values);
     window.show();
-    window.items().Add(QStringLiteral("+15005550006"));
-    window.items().Add(QStringLiteral("+15550100199"));
-    window.items().Add(QStringLiteral(" +44 20 7946 0000 "));
+    window.items().add(QStringLiteral("+15005550006"));
+    window.items().add(QStringLiteral("+15550100199"));
+    window.items().add(QStringLiteral(" +44 20 7946 0000 "));
     QTimer::singleShot(100, &window, [] {
         std::puts("edited");
         std::fflush(stdout);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "AccountWindow.h"
 #include "CaptionProgressBar.h"
+#include "Controls.h"
 #include "Desktop.h"
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
 #include "Main.h"
+#include "MainWindow.h"
 #include "MouseMoves.h"
 #include "PhoneText.h"
 #include "ScriptedDialogs.h"
@@ -54,11 +55,11 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_programFolder;
     std::unique_ptr<TestProgram> m_program;
-    Form1* m_main = nullptr;
+    MainWindow* m_main = nullptr;
 
-    Form2& openAccountWindow()
+    AccountWindow& openAccountWindow()
     {
-        m_main->PushButton9->click();
+        Find<QPushButton>(m_main, "accountButton")->click();
         return *m_main->accountWindow();
     }
     // Values an earlier run stored: the program starts again to find them, as a user's would.
@@ -99,7 +100,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        const QPointer<Form2> account = m_main->accountWindow();
+        const QPointer<AccountWindow> account = m_main->accountWindow();
         m_program.reset(); // ends the account window with it
         QVERIFY(!account);
         m_dialogs.reset();
@@ -112,46 +113,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Frame1") << "Frame1"
-                                << "A Twilio Account is required to use this software. Here are some things to read.";
-        QTest::newRow("Frame2") << "Frame2"
-                                << "Enter Your Twilio Account SID";
-        QTest::newRow("Frame4") << "Frame4"
-                                << "Enter Your Twilio Auth Token";
-        QTest::newRow("Frame5") << "Frame5"
-                                << "Enter Your Twilio Phone Number With Country Code";
-        QTest::newRow("Frame3") << "Frame3"
-                                << "Enter Your Own Verified By Twilio Phone Number With Country Code";
-        QTest::newRow("PushButton2") << "PushButton2"
-                                     << "Instructions";
-        QTest::newRow("PushButton4") << "PushButton4"
+        QTest::newRow("guidanceFrame")
+            << "guidanceFrame"
+            << "A Twilio Account is required to use this software. Here are some things to read.";
+        QTest::newRow("sidFrame") << "sidFrame"
+                                  << "Enter Your Twilio Account SID";
+        QTest::newRow("tokenFrame") << "tokenFrame"
+                                    << "Enter Your Twilio Auth Token";
+        QTest::newRow("sendingNumberFrame") << "sendingNumberFrame"
+                                            << "Enter Your Twilio Phone Number With Country Code";
+        QTest::newRow("verifiedNumberFrame") << "verifiedNumberFrame"
+                                             << "Enter Your Own Verified By Twilio Phone Number With Country Code";
+        QTest::newRow("instructionsButton") << "instructionsButton"
+                                            << "Instructions";
+        QTest::newRow("videoButton") << "videoButton"
                                      << "Video Mini-instructions";
-        QTest::newRow("PushButton1") << "PushButton1"
-                                     << "https://www.twilio.com/sms/pricing/";
-        QTest::newRow("PushButton9") << "PushButton9"
-                                     << "https://www.twilio.com/console/phone-numbers/getting-started";
-        QTest::newRow("PushButton11")
-            << "PushButton11"
+        QTest::newRow("pricingButton") << "pricingButton"
+                                       << "https://www.twilio.com/sms/pricing/";
+        QTest::newRow("gettingStartedButton") << "gettingStartedButton"
+                                              << "https://www.twilio.com/console/phone-numbers/getting-started";
+        QTest::newRow("freeTrialButton")
+            << "freeTrialButton"
             << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
                "#get-your-first-twilio-phone-number";
-        QTest::newRow("PushButton5") << "PushButton5"
-                                     << "?";
-        QTest::newRow("PushButton7") << "PushButton7"
-                                     << "?";
-        QTest::newRow("PushButton8") << "PushButton8"
-                                     << "?";
-        QTest::newRow("PushButton10") << "PushButton10"
-                                      << "?";
-        QTest::newRow("PushButton6") << "PushButton6"
+        QTest::newRow("sidHelpButton") << "sidHelpButton"
+                                       << "?";
+        QTest::newRow("tokenHelpButton") << "tokenHelpButton"
+                                         << "?";
+        QTest::newRow("sendingNumberHelpButton") << "sendingNumberHelpButton"
+                                                 << "?";
+        QTest::newRow("verifiedNumberHelpButton") << "verifiedNumberHelpButton"
+                                                  << "?";
+        QTest::newRow("closeButton") << "closeButton"
                                      << "Close";
-        QTest::newRow("PushButton3") << "PushButton3"
-                                     << "Test Account Settings";
+        QTest::newRow("testButton") << "testButton"
+                                    << "Test Account Settings";
     }
     void layoutAndCaptions()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -170,7 +172,7 @@ private Q_SLOTS:
     void theWindow()
     {
         storeAccount(QString(), QString(), QString());
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.width(), 536);
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -178,26 +180,26 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(!window.windowIcon().isNull());
         QCOMPARE(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(window.Text2->echoMode(), QLineEdit::Normal); // the token is shown in clear
-        QCOMPARE(QApplication::focusWidget(), window.Text1);
+        QCOMPARE(Find<QLineEdit>(&window, "tokenEdit")->echoMode(), QLineEdit::Normal); // the token is shown in clear
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(&window, "sidEdit"));
         QVERIFY(!m_main->isVisible());
-        QCOMPARE(window.Text1->nextInFocusChain(), window.PushButton5);
+        QCOMPARE(Find<QLineEdit>(&window, "sidEdit")->nextInFocusChain(), Find<QPushButton>(&window, "sidHelpButton"));
     }
 
     void withoutAKeyringOneQuietLineSaysWhereTheTokenIsKept()
     {
         // These tests have no keyring: the token stays in the owner-only settings file.
         storeAccount(Token, QString(), QString());
-        Form2& window = openAccountWindow();
-        QTRY_VERIFY(window.TokenPlaceLine->isVisible());
-        QCOMPARE(window.TokenPlaceLine->toolTip(),
+        AccountWindow& window = openAccountWindow();
+        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
+        QCOMPARE(Find<QLabel>(&window, "tokenPlaceLabel")->toolTip(),
             QStringLiteral("Your Auth Token is kept in a file only you can read: ")
                 + QDir::toNativeSeparators(m_environment->settingsFile()));
-        QCOMPARE(window.TokenPlaceLine->geometry().top(), 466); // below everything, nothing moved
+        QCOMPARE(Find<QLabel>(&window, "tokenPlaceLabel")->geometry().top(), 466); // below everything, nothing moved
         QCOMPARE(window.size(), QSize(536, 492));
-        QVERIFY(!window.TokenPlaceLine->font().bold());
+        QVERIFY(!Find<QLabel>(&window, "tokenPlaceLabel")->font().bold());
         QCOMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::SettingsFile);
-        window.Text2->setText(QStringLiteral("typed"));
+        Find<QLineEdit>(&window, "tokenEdit")->setText(QStringLiteral("typed"));
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("typed"));
         QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
     }
@@ -205,11 +207,11 @@ private Q_SLOTS:
     void loadRestoresAndEveryChangeIsStored()
     {
         storeAccount(QStringLiteral("  token with spaces  "), QStringLiteral("+15005550006"), QString());
-        Form2& window = openAccountWindow();
-        QCOMPARE(window.Text1->text(), Sid);
-        QCOMPARE(window.Text2->text(), QStringLiteral("  token with spaces  "));
-        window.Text4->setFocus();
-        QTest::keyClicks(window.Text4, QStringLiteral(" +1 555"));
+        AccountWindow& window = openAccountWindow();
+        QCOMPARE(Find<QLineEdit>(&window, "sidEdit")->text(), Sid);
+        QCOMPARE(Find<QLineEdit>(&window, "tokenEdit")->text(), QStringLiteral("  token with spaces  "));
+        Find<QLineEdit>(&window, "verifiedNumberEdit")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(&window, "verifiedNumberEdit"), QStringLiteral(" +1 555"));
         // Stored at every keystroke, untrimmed: a fresh reader of the file sees it.
         QSettings file(m_environment->settingsFile(), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("Quorvane/ONumber")).toString(), QStringLiteral(" +1 555"));
@@ -228,57 +230,59 @@ private Q_SLOTS:
     void closeKeepsTheWindowTitleBarCloseUnloadsIt()
     {
         storeAccount(Token, QString(), QString());
-        Form2& window = openAccountWindow();
-        window.Text3->setText(QStringLiteral("+15005550006"));
-        window.PushButton6->click(); // Close
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "sendingNumberEdit")->setText(QStringLiteral("+15005550006"));
+        Find<QPushButton>(&window, "closeButton")->click(); // Close
         QVERIFY(m_main->isVisible());
         QVERIFY(!window.isVisible());
-        window.Text3->setSelection(1, 3);
+        Find<QLineEdit>(&window, "sendingNumberEdit")->setSelection(1, 3);
         QCOMPARE(&openAccountWindow(), &window); // no new load: the fields keep their text and selection
-        QCOMPARE(window.Text3->text(), QStringLiteral("+15005550006"));
-        QCOMPARE(window.Text3->selectedText(), QStringLiteral("150"));
+        QCOMPARE(Find<QLineEdit>(&window, "sendingNumberEdit")->text(), QStringLiteral("+15005550006"));
+        QCOMPARE(Find<QLineEdit>(&window, "sendingNumberEdit")->selectedText(), QStringLiteral("150"));
 
-        const QPointer<Form2> closed(&window);
+        const QPointer<AccountWindow> closed(&window);
         window.close(); // the title bar's close
         QVERIFY(m_main->isVisible());
         QTRY_VERIFY(!closed); // gone once no handler of it runs any more
         QVERIFY(!m_main->accountWindow());
-        Form2& again = openAccountWindow();
-        QCOMPARE(again.Text3->text(), QStringLiteral("+15005550006")); // a new load restores the values
+        AccountWindow& again = openAccountWindow();
+        QCOMPARE(Find<QLineEdit>(&again, "sendingNumberEdit")->text(),
+            QStringLiteral("+15005550006")); // a new load restores the values
     }
 
     void enteringAFieldSelectsItsText()
     {
         storeAccount(Token, QStringLiteral("+15005550006"), QString());
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
-        window.Text2->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(window.Text2->selectedText(), Token);
-        window.Text3->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(window.Text3->selectedText(), QStringLiteral("+15005550006"));
-        QTest::keyClicks(window.Text3, QStringLiteral("+15005550001"));
-        QCOMPARE(window.Text3->text(), QStringLiteral("+15005550001"));
+        Find<QLineEdit>(&window, "tokenEdit")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(Find<QLineEdit>(&window, "tokenEdit")->selectedText(), Token);
+        Find<QLineEdit>(&window, "sendingNumberEdit")->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Find<QLineEdit>(&window, "sendingNumberEdit")->selectedText(), QStringLiteral("+15005550006"));
+        QTest::keyClicks(Find<QLineEdit>(&window, "sendingNumberEdit"), QStringLiteral("+15005550001"));
+        QCOMPARE(Find<QLineEdit>(&window, "sendingNumberEdit")->text(), QStringLiteral("+15005550001"));
         // A click that brings the focus places the cursor where it was made.
-        QTest::mouseClick(window.Text1, Qt::LeftButton, Qt::NoModifier, QPoint(30, window.Text1->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), window.Text1);
-        QCOMPARE(window.Text1->selectedText(), QString());
+        QTest::mouseClick(Find<QLineEdit>(&window, "sidEdit"), Qt::LeftButton, Qt::NoModifier,
+            QPoint(30, Find<QLineEdit>(&window, "sidEdit")->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(&window, "sidEdit"));
+        QCOMPARE(Find<QLineEdit>(&window, "sidEdit")->selectedText(), QString());
     }
 
     void pointerFeedback()
     {
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        MoveMouseOver(window.PushButton3);
+        MoveMouseOver(Find<QPushButton>(&window, "testButton"));
         QCOMPARE(window.pointer(), Pointer::Custom);
-        MoveMouseOver(window.Frame1);
+        MoveMouseOver(Find<QGroupBox>(&window, "guidanceFrame"));
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.PushButton11); // no hand over the tutorial link
+        MoveMouseOver(Find<QPushButton>(&window, "freeTrialButton")); // no hand over the tutorial link
         QCOMPARE(window.pointer(), Pointer::Default);
-        MoveMouseOver(window.PushButton5);
-        MoveMouseOver(window.Text1); // the fields leave it alone
+        MoveMouseOver(Find<QPushButton>(&window, "sidHelpButton"));
+        MoveMouseOver(Find<QLineEdit>(&window, "sidEdit")); // the fields leave it alone
         QCOMPARE(window.pointer(), Pointer::Custom);
-        MoveMouseOver(window.Frame3);
+        MoveMouseOver(Find<QGroupBox>(&window, "verifiedNumberFrame"));
         QCOMPARE(window.pointer(), Pointer::Default);
     }
 
@@ -287,21 +291,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pricing without the caption's slash") << "PushButton1"
+        QTest::newRow("pricing without the caption's slash") << "pricingButton"
                                                              << "https://www.twilio.com/sms/pricing"
                                                              << "";
-        QTest::newRow("getting started") << "PushButton9"
+        QTest::newRow("getting started") << "gettingStartedButton"
                                          << "https://www.twilio.com/console/phone-numbers/getting-started"
                                          << "";
-        QTest::newRow("free trial") << "PushButton11"
+        QTest::newRow("free trial") << "freeTrialButton"
                                     << "https://www.twilio.com/docs/usage/tutorials/how-to-use-your-free-trial-account"
                                        "#get-your-first-twilio-phone-number"
                                     << "";
-        QTest::newRow("video absent: nothing") << "PushButton4"
+        QTest::newRow("video absent: nothing") << "videoButton"
                                                << ""
                                                << "";
         QTest::newRow("instructions")
-            << "PushButton2"
+            << "instructionsButton"
             << ""
             << "1. Please go to https://www.twilio.com/sms/pricing/\r\r\n2. Sign up and login into your "
                "account.\r\n\r\n"
@@ -310,18 +314,18 @@ private Q_SLOTS:
                "into this software. The 'ACCOUNT SID' should look something like this for example:\r\r"
                "EE3a2a6c7b1e5f85808120b0f8f4b7f4c5\r\n\r\n4. Obtain your phone number and paste that into the software "
                "as well.";
-        QTest::newRow("SID tip") << "PushButton5"
+        QTest::newRow("SID tip") << "sidHelpButton"
                                  << ""
                                  << "Enter your SID such as 'AC0a1b2c3d4e5f60718293a4b5c6d7e8f9' here.";
-        QTest::newRow("token tip") << "PushButton7"
+        QTest::newRow("token tip") << "tokenHelpButton"
                                    << ""
                                    << "Enter your token such as 'a0b1c2d3e4f5061728394a5b6c7d8e9f' here.";
         QTest::newRow("sending number tip")
-            << "PushButton8"
+            << "sendingNumberHelpButton"
             << ""
             << "Enter your Twilio number such as '+15550100123' here with Live Credentials.\r\n\r\n"
                "Use +15005550006 with Test Credentials.";
-        QTest::newRow("own number tip") << "PushButton10"
+        QTest::newRow("own number tip") << "verifiedNumberHelpButton"
                                         << ""
                                         << "Email support@veldmark.example";
     }
@@ -330,7 +334,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, opened);
         QFETCH(QString, message);
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         window.findChild<QPushButton*>(button)->click();
         QCOMPARE(m_dialogs->opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
         QCOMPARE(m_dialogs->messages(), message.isEmpty() ? QStringList() : QStringList { message });
@@ -344,23 +348,28 @@ private Q_SLOTS:
     {
         const QString video = m_programFolder->filePath(QStringLiteral("How To Get Twilio API Key.avi"));
         QFile(video).open(QIODevice::WriteOnly);
-        openAccountWindow().PushButton4->click();
+        Find<QPushButton>(&openAccountWindow(), "videoButton")->click();
         QCOMPARE(m_dialogs->opened, QList<QUrl> { QUrl::fromLocalFile(video) });
         QVERIFY(m_dialogs->opened.first().toLocalFile().contains(QStringLiteral("program folder ")));
     }
 
     void aScreenReaderCanTellEveryFieldAndTipApart()
     {
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QStringList names;
-        for (QWidget* control : QList<QWidget*> { window.Text1, window.Text2, window.Text3, window.Text4,
-                 window.PushButton5, window.PushButton7, window.PushButton8, window.PushButton10 })
+        for (QWidget* control : QList<QWidget*> { Find<QLineEdit>(&window, "sidEdit"),
+                 Find<QLineEdit>(&window, "tokenEdit"), Find<QLineEdit>(&window, "sendingNumberEdit"),
+                 Find<QLineEdit>(&window, "verifiedNumberEdit"), Find<QPushButton>(&window, "sidHelpButton"),
+                 Find<QPushButton>(&window, "tokenHelpButton"), Find<QPushButton>(&window, "sendingNumberHelpButton"),
+                 Find<QPushButton>(&window, "verifiedNumberHelpButton") })
             names.append(control->accessibleName());
         QCOMPARE(names.size(), 8);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 8); // no two alike, none empty
         QVERIFY(!names.contains(QString()) && !names.contains(QStringLiteral("?")));
-        QCOMPARE(window.Text1->accessibleName(), QStringLiteral("Enter Your Twilio Account SID"));
-        QCOMPARE(window.PushButton5->accessibleName(), QStringLiteral("Help: Enter Your Twilio Account SID"));
+        QCOMPARE(
+            Find<QLineEdit>(&window, "sidEdit")->accessibleName(), QStringLiteral("Enter Your Twilio Account SID"));
+        QCOMPARE(Find<QPushButton>(&window, "sidHelpButton")->accessibleName(),
+            QStringLiteral("Help: Enter Your Twilio Account SID"));
     }
 
     void theVideoCanBeInTheUsersDataFolder()
@@ -369,7 +378,7 @@ private Q_SLOTS:
             + QStringLiteral("/How To Get Twilio API Key.avi");
         QDir().mkpath(QFileInfo(video).absolutePath());
         QFile(video).open(QIODevice::WriteOnly);
-        openAccountWindow().PushButton4->click();
+        Find<QPushButton>(&openAccountWindow(), "videoButton")->click();
         QFile::remove(video);
         QCOMPARE(m_dialogs->opened, QList<QUrl> { QUrl::fromLocalFile(video) });
     }
@@ -377,7 +386,7 @@ private Q_SLOTS:
     void aFailingGuidanceHandlerNamesItselfInTheReport()
     {
         Desktop::setOpener([](const QUrl&) { throw RuntimeError(QStringLiteral("No browser")); });
-        openAccountWindow().PushButton9->click();
+        Find<QPushButton>(&openAccountWindow(), "gettingStartedButton")->click();
         QCOMPARE(m_dialogs->messages(),
             QStringList {
                 ErrorReport::text(QStringLiteral("No browser"), QStringLiteral("Form2.PushButton9_Click"), 102) });
@@ -419,15 +428,17 @@ private Q_SLOTS:
         storeAccount(token, QStringLiteral("+15005550006"), own);
         if (!server)
             qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
         QList<Pointer> whileWaiting;
-        connect(m_main->ProgressBar1, &CaptionProgressBar::captionChanged, &window, [&](const QString&) {
-            MoveMouseOver(window.PushButton5); // the busy pointer stays whatever the mouse does
-            MoveMouseOver(window.Frame1);
-            whileWaiting.append(window.pointer());
-        });
-        window.PushButton3->click();
+        connect(Find<CaptionProgressBar>(m_main, "progressBar"), &CaptionProgressBar::captionChanged, &window,
+            [&](const QString&) {
+                MoveMouseOver(
+                    Find<QPushButton>(&window, "sidHelpButton")); // the busy pointer stays whatever the mouse does
+                MoveMouseOver(Find<QGroupBox>(&window, "guidanceFrame"));
+                whileWaiting.append(window.pointer());
+            });
+        Find<QPushButton>(&window, "testButton")->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_dialogs->messages(), QStringList { result });
         QCOMPARE(m_dialogs->shown.first().caption, QStringLiteral("Quorvane"));
@@ -466,9 +477,9 @@ private Q_SLOTS:
             reply.delivery = ProviderReply::Delivery::CloseWithoutReply;
             return reply;
         });
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
-        window.PushButton3->click();
+        Find<QPushButton>(&window, "testButton")->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size() - before, requests);
         QCOMPARE(m_dialogs->messages(), QStringList { FailedHead + reason });
@@ -494,9 +505,9 @@ private Q_SLOTS:
         QFETCH(int, requests);
         QFETCH(QString, told);
         storeAccount(Token, sending, QStringLiteral("+15550100199"));
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
-        window.PushButton3->click();
+        Find<QPushButton>(&window, "testButton")->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size() - before, requests);
         QCOMPARE(m_dialogs->messages(), QStringList { told });
@@ -508,9 +519,9 @@ private Q_SLOTS:
     void aVerifiedNumberTooLongIsReportedAndNotSent()
     {
         storeAccount(Token, QStringLiteral("+15005550006"), QString(300, u'5'));
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         const int before = int(m_provider->requests().size());
-        window.PushButton3->click();
+        Find<QPushButton>(&window, "testButton")->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_dialogs->messages(),
@@ -521,39 +532,39 @@ private Q_SLOTS:
 
     void aStoreThatCannotBeWrittenKeepsTheTypedText()
     {
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QFile::remove(m_environment->settingsFile());
         QDir(m_environment->configFolder()).removeRecursively();
         QFile blocker(m_environment->configFolder()); // the store's folder cannot be made now
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTest::keyClicks(window.Text1, QStringLiteral("AC123"));
-        QCOMPARE(window.Text1->text(), QStringLiteral("AC123"));
+        QTest::keyClicks(Find<QLineEdit>(&window, "sidEdit"), QStringLiteral("AC123"));
+        QCOMPARE(Find<QLineEdit>(&window, "sidEdit")->text(), QStringLiteral("AC123"));
         QCOMPARE(m_program->values.accountSid(), QStringLiteral("AC123"));
         QFile::remove(m_environment->configFolder());
     }
 
     void accountSettingsThatCannotBeSavedAreToldOnce()
     {
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
         QDir(folder).removeRecursively();
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTest::keyClicks(window.Text2, QStringLiteral("abc"));
+        QTest::keyClicks(Find<QLineEdit>(&window, "tokenEdit"), QStringLiteral("abc"));
         QTRY_COMPARE(m_dialogs->messages().size(), 1);
         const QString told = m_dialogs->messages().first();
         QVERIFY2(told.startsWith(QStringLiteral("The account settings could not be saved: "))
                 && told.endsWith(folder + u'.'),
             qPrintable(told));
-        QTest::keyClicks(window.Text2, QStringLiteral("def"));
+        QTest::keyClicks(Find<QLineEdit>(&window, "tokenEdit"), QStringLiteral("def"));
         QTest::qWait(20);
         QCOMPARE(m_dialogs->messages().size(), 1); // not at every keystroke
-        QCOMPARE(window.Text2->text(), QStringLiteral("abcdef"));
+        QCOMPARE(Find<QLineEdit>(&window, "tokenEdit")->text(), QStringLiteral("abcdef"));
         QCOMPARE(m_program->values.authToken(), QStringLiteral("abcdef"));
         QFile::remove(folder);
-        QTest::keyClicks(window.Text2, QStringLiteral("g")); // stored again: the whole value
+        QTest::keyClicks(Find<QLineEdit>(&window, "tokenEdit"), QStringLiteral("g")); // stored again: the whole value
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("abcdefg"));
     }
 
@@ -561,21 +572,21 @@ private Q_SLOTS:
     {
         const QString huge = QString(40000, u'7');
         storeAccount(huge, QStringLiteral("+15005550006"), QString());
-        Form2& window = openAccountWindow();
-        QCOMPARE(window.Text2->text(), huge);
+        AccountWindow& window = openAccountWindow();
+        QCOMPARE(Find<QLineEdit>(&window, "tokenEdit")->text(), huge);
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), huge); // not written back cut
-        window.Text2->setText(huge + QStringLiteral("8"));
+        Find<QLineEdit>(&window, "tokenEdit")->setText(huge + QStringLiteral("8"));
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), huge + QStringLiteral("8"));
     }
 
     void theContextMenuCutsOnlyWhatIsSelected()
     {
         storeAccount(QStringLiteral("token-value"), QStringLiteral("+15005550006"), QString());
-        Form2& window = openAccountWindow();
+        AccountWindow& window = openAccountWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
-        window.Text2->setFocus(Qt::TabFocusReason);
-        window.Text2->setSelection(0, 5); // "token"
+        Find<QLineEdit>(&window, "tokenEdit")->setFocus(Qt::TabFocusReason);
+        Find<QLineEdit>(&window, "tokenEdit")->setSelection(0, 5); // "token"
         // The menu opens on a right click; the user looks, closes it, opens it again and picks Cut.
         const auto openMenuAndPick = [&window](const QString& pick) {
             QTimer::singleShot(0, &window, [pick] {
@@ -587,15 +598,17 @@ private Q_SLOTS:
                 }
                 menu->close();
             });
-            const QPoint inside(10, window.Text2->height() / 2);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window.Text2->mapToGlobal(inside));
-            QApplication::sendEvent(window.Text2, &event);
+            const QPoint inside(10, Find<QLineEdit>(&window, "tokenEdit")->height() / 2);
+            QContextMenuEvent event(
+                QContextMenuEvent::Mouse, inside, Find<QLineEdit>(&window, "tokenEdit")->mapToGlobal(inside));
+            QApplication::sendEvent(Find<QLineEdit>(&window, "tokenEdit"), &event);
         };
         openMenuAndPick(QString());
         QTest::qWait(10);
-        QCOMPARE(window.Text2->selectedText(), QStringLiteral("token")); // the menu's closing kept it
+        QCOMPARE(Find<QLineEdit>(&window, "tokenEdit")->selectedText(),
+            QStringLiteral("token")); // the menu's closing kept it
         openMenuAndPick(QStringLiteral("Cut"));
-        QTRY_COMPARE(window.Text2->text(), QStringLiteral("-value"));
+        QTRY_COMPARE(Find<QLineEdit>(&window, "tokenEdit")->text(), QStringLiteral("-value"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("token"));
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), QStringLiteral("-value"));
     }

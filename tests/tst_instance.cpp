@@ -112,7 +112,8 @@ private Q_SLOTS:
                 | QFileDevice::ExeOther));
         const QString runtime = session.filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkdir(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const auto first = startProgram(runtime);
         QVERIFY(first->waitForStarted(10000));
         QTRY_COMPARE_WITH_TIMEOUT(SocketsIn(runtime).size(), 1, 10000);

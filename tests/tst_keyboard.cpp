@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "AccountWindow.h"
+#include "Controls.h"
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "MainWindow.h"
 #include "NumberPanel.h"
 #include "ScriptedDialogs.h"
 #include "TestAccount.h"
@@ -90,31 +91,31 @@ private Q_SLOTS:
 
     void tabMovesOnFromTheMessageFieldAndAPastedTabStays()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QVERIFY(activate(&window));
-        window.Text5->setFocus(Qt::TabFocusReason);
+        Find<MessageField>(&window, "messageEdit")->setFocus(Qt::TabFocusReason);
         Press(&window, Qt::Key_Tab);
-        QCOMPARE(window.focusWidget(), window.PushButton17);
+        QCOMPARE(window.focusWidget(), Find<QPushButton>(&window, "sendButton"));
         Press(&window, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(window.focusWidget(), window.Text5);
+        QCOMPARE(window.focusWidget(), Find<MessageField>(&window, "messageEdit"));
         Press(&window, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(window.focusWidget(), window.findChild<NumberPanel*>()->PushButton5);
-        QCOMPARE(window.Text5->message(), QString());
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QCOMPARE(window.focusWidget(), Find<QPushButton>(window.findChild<NumberPanel*>(), "countryCodesButton"));
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QString());
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
 
-        window.Text5->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(window.Text5, QStringLiteral("a"));
+        Find<MessageField>(&window, "messageEdit")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QStringLiteral("a"));
         Press(&window, Qt::Key_Return); // a line break still
         Press(&window, Qt::Key_Enter, Qt::KeypadModifier);
         QApplication::clipboard()->setText(QStringLiteral("b\tc"));
         Press(&window, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window.Text5->message(), QStringLiteral("a\r\n\r\nb\tc"));
-        QCOMPARE(window.focusWidget(), window.Text5);
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QStringLiteral("a\r\n\r\nb\tc"));
+        QCOMPARE(window.focusWidget(), Find<MessageField>(&window, "messageEdit"));
     }
 
     void enterPressesEveryButtonOfTheMainWindow()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QVERIFY(activate(&window));
         enterPressesEveryButton(&window);
         QVERIFY(m_program->awaitBatchEnd());
@@ -129,14 +130,14 @@ private Q_SLOTS:
     void enterPressesEveryButtonAndEscapeClosesTheAccountWindow()
     {
         m_program->window.show();
-        m_program->window.PushButton9->click();
-        Form2* account = m_program->window.accountWindow();
+        Find<QPushButton>(&m_program->window, "accountButton")->click();
+        AccountWindow* account = m_program->window.accountWindow();
         QVERIFY(activate(account));
         enterPressesEveryButton(account);
         QVERIFY(!m_dialogs->opened.isEmpty()); // the guidance buttons opened their pages
 
         QVERIFY(activate(account));
-        account->Text1->setFocus();
+        Find<QLineEdit>(account, "sidEdit")->setFocus();
         Press(account, Qt::Key_Escape);
         QVERIFY(!account->isVisible());
         QVERIFY(m_program->window.isVisible()); // as Close does: the main window is back

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "AccountWindow.h"
+#include "Controls.h"
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "MainWindow.h"
 #include "PrivateKeyring.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -122,9 +123,9 @@ class KeyringTest : public QObject
         m_program = std::make_unique<TestProgram>();
         m_program->window.show();
     }
-    Form2& openAccountWindow()
+    AccountWindow& openAccountWindow()
     {
-        m_program->window.PushButton9->click();
+        Find<QPushButton>(&m_program->window, "accountButton")->click();
         return *m_program->window.accountWindow();
     }
     QByteArray settingsFileBytes() const
@@ -169,19 +170,19 @@ private Q_SLOTS:
     {
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        Form2& window = openAccountWindow();
-        QVERIFY(!window.TokenPlaceLine->isVisible());
+        AccountWindow& window = openAccountWindow();
+        QVERIFY(!Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
         QCOMPARE(window.size(), QSize(536, 470));
-        window.Text2->setFocus();
-        QTest::keyClicks(window.Text2, TestToken);
+        Find<QLineEdit>(&window, "tokenEdit")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(&window, "tokenEdit"), TestToken);
         QTRY_COMPARE(KeyringToken(), std::optional<QString>(TestToken));
         QVERIFY(!SettingsStore::find(SettingsKeys::Token));
         QVERIFY(!settingsFileBytes().contains(TestToken.left(8).toUtf8())); // not even a keystroke of it
 
         startProgram();
         QVERIFY(!m_program->values.tokenReadable()); // the keyring has not answered yet
-        Form2& again = openAccountWindow();
-        QTRY_COMPARE(again.Text2->text(), TestToken);
+        AccountWindow& again = openAccountWindow();
+        QTRY_COMPARE(Find<QLineEdit>(&again, "tokenEdit")->text(), TestToken);
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken)); // showing it wrote nothing back
         again.close();
         QCOMPARE(sendOne(), QStringLiteral("Done.\r"));
@@ -212,8 +213,9 @@ private Q_SLOTS:
         const pid_t daemon = KeyringDaemon();
         ::kill(daemon, SIGSTOP);
         startProgram();
-        Form2& window = openAccountWindow();
-        window.Text2->setText(QStringLiteral("typed before the keyring answered")); // into the file, to be moved
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")
+            ->setText(QStringLiteral("typed before the keyring answered")); // into the file, to be moved
         // The keyring answers the read; the move's write then waits while the user goes on typing.
         connect(&m_program->values, &AccountValues::tokenPlaceChanged, this, [daemon](AccountValues::TokenPlace place) {
             if (place == AccountValues::TokenPlace::Keyring)
@@ -221,9 +223,9 @@ private Q_SLOTS:
         });
         ::kill(daemon, SIGCONT);
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        window.Text2->setText(TestToken);
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         ::kill(daemon, SIGCONT);
-        QTRY_VERIFY(window.TokenPlaceLine->isVisible()); // the move was refused
+        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible()); // the move was refused
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken); // the latest, not the one moved
         QVERIFY(UnlockKeyring());
     }
@@ -255,8 +257,8 @@ private Q_SLOTS:
     {
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        Form2& window = openAccountWindow();
-        window.Text2->setText(TestToken);
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         m_program.reset(); // before the keyring could answer: the file keeps it for the next start
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         startProgram();
@@ -284,7 +286,7 @@ private Q_SLOTS:
             if (operation == QStringLiteral("send")) {
                 m_program->pressSend({ QStringLiteral("+15550100101") });
             } else if (operation == QStringLiteral("account test")) {
-                openAccountWindow().PushButton3->click();
+                Find<QPushButton>(&openAccountWindow(), "testButton")->click();
             } else if (!delivery) {
                 const QString sid = QStringLiteral("SM") + QString(32, u'a');
                 delivery = new DeliveryWindow(m_program->batch, m_program->values,
@@ -320,12 +322,12 @@ private Q_SLOTS:
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
         QVERIFY(LockKeyring());
-        Form2& window = openAccountWindow();
-        window.Text2->setText(TestToken);
-        QTRY_VERIFY(window.TokenPlaceLine->isVisible());
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
+        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
-        window.Text2->setText(TestToken + u'x'); // from now on straight into the file
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken + u'x'); // from now on straight into the file
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken + u'x');
         QVERIFY(UnlockKeyring());
         startProgram(); // the keyring open again: the next start moves it

@@ -121,11 +121,11 @@ private Q_SLOTS:
         QTest::newRow("undelivered with a message whole, comma and all")
             << message("\"Unreachable destination, handset off\"", "\"undelivered\"", "null")
             << QStringLiteral(": Unreachable destination, handset off");
-        QTest::newRow("a nested status never counts") << QStringLiteral(
-            "{\"body\": \"x\", \"subresource\": {\"status\": \"failed\"}, \"status\": \"queued\"}") << QString();
-        QTest::newRow("escapes decoded")
-            << message("\"Carrier \\\"violation\\\", filtered \\u00fc\"", "\"failed\"", "30007")
-            << QStringLiteral("Error 30007: Carrier \"violation\", filtered \u00fc");
+        QTest::newRow("a nested status never counts")
+            << QStringLiteral("{\"body\": \"x\", \"subresource\": {\"status\": \"failed\"}, \"status\": \"queued\"}")
+            << QString();
+        QTest::newRow("escapes decoded") << message("\"Carrier \\\"violation\\\", filtered \\u00fc\"", "\"failed\"",
+            "30007") << QStringLiteral("Error 30007: Carrier \"violation\", filtered \u00fc");
         QTest::newRow("failed with code and message")
             << message("\"Unknown error\"", "\"failed\"", "\"30008\"") << QStringLiteral("Error 30008: Unknown error");
         QTest::newRow("status in capitals") << message("null", "\"FAILED\"", "30003") << QStringLiteral("Error 30003");
@@ -186,12 +186,11 @@ private Q_SLOTS:
         const QString queued = QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM1\"}");
         const QString refusal = QStringLiteral("{\"code\": 21211, \"message\": \"Invalid\", \"status\": 400}");
         QTest::newRow("accepted") << RequestOutcome::answered(201, queued) << true << QString();
-        QTest::newRow("refused with a code") << RequestOutcome::answered(400, refusal) << false
-                                             << QStringLiteral("Error 21211: Invalid");
-        QTest::newRow("too many requests")
-            << RequestOutcome::answered(
-                   429, QStringLiteral("{\"code\":20429,\"message\":\"Too Many Requests\",\"status\":429}"))
-            << false << QStringLiteral("Error 20429: Too Many Requests");
+        QTest::newRow("refused with a code")
+            << RequestOutcome::answered(400, refusal) << false << QStringLiteral("Error 21211: Invalid");
+        QTest::newRow("too many requests") << RequestOutcome::answered(
+            429, QStringLiteral("{\"code\":20429,\"message\":\"Too Many Requests\",\"status\":429}"))
+                                           << false << QStringLiteral("Error 20429: Too Many Requests");
         QTest::newRow("a 4xx without a code")
             << RequestOutcome::answered(400, QStringLiteral("{\"message\": \"Bad\", \"status\": 400}")) << true
             << QStringLiteral(": Bad");
@@ -201,16 +200,17 @@ private Q_SLOTS:
                                    << QStringLiteral("Unknown error.");
         QTest::newRow("html 500") << RequestOutcome::answered(500, QStringLiteral("<html>Oops</html>")) << true
                                   << QStringLiteral("Unknown error.");
-        QTest::newRow("error reply with a 503")
-            << RequestOutcome::answered(503, QStringLiteral("{\"code\": 20500, \"message\": \"Down\", \"status\": 503}")) << true
-            << QStringLiteral("Error 20500: Down");
+        QTest::newRow("error reply with a 503") << RequestOutcome::answered(
+            503, QStringLiteral("{\"code\": 20500, \"message\": \"Down\", \"status\": 503}"))
+                                                << true << QStringLiteral("Error 20500: Down");
         QTest::newRow("failed at creation") << RequestOutcome::answered(
             201, QStringLiteral("{\"body\": \"x\", \"status\": \"failed\", \"error_code\": 30001}"))
                                             << true << QStringLiteral("Error 30001");
-        QTest::newRow("may have been sent") << RequestOutcome::mayHaveBeenSent() << true
-                                            << QStringLiteral("No reply from the provider: the message may have been sent.");
-        QTest::newRow("could not connect") << RequestOutcome::notSent(CouldNotConnect) << false
-                                           << QStringLiteral("Unknown error.");
+        QTest::newRow("may have been sent")
+            << RequestOutcome::mayHaveBeenSent() << true
+            << QStringLiteral("No reply from the provider: the message may have been sent.");
+        QTest::newRow("could not connect")
+            << RequestOutcome::notSent(CouldNotConnect) << false << QStringLiteral("Unknown error.");
         QTest::newRow("letters") << RequestOutcome::notSent(LettersNotSent) << false
                                  << QStringLiteral("Not sent: a phone number cannot contain letters.");
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
+#include "AccountWindow.h"
+#include "Controls.h"
 #include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"
@@ -96,10 +97,10 @@ private:
     // The list as the window shows it must be what the store holds once the window has closed.
     void closeAndCheck()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QStringList shown;
-        for (int position = 1; position <= window.items().Count(); ++position)
-            shown.append(window.items().Text(position));
+        for (int position = 1; position <= window.items().count(); ++position)
+            shown.append(window.items().text(position));
         const QString sid = m_program->values.accountSid();
         window.close();
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), shown.join(u';'));
@@ -110,9 +111,9 @@ private:
 
     void step()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         NumberPanel& numbers = *window.numbers();
-        QPointer<Form2> account = window.accountWindow();
+        QPointer<AccountWindow> account = window.accountWindow();
         scriptAnswers();
         switch (pick(12)) {
         case 0:
@@ -126,30 +127,32 @@ private:
         }
         case 2:
             m_walked << QStringLiteral("send");
-            window.PushButton17->click();
+            Find<QPushButton>(&window, "sendButton")->click();
             break;
         case 3:
             m_walked << QStringLiteral("type message");
-            type(window.Text5, someText());
+            type(Find<MessageField>(&window, "messageEdit"), someText());
             break;
         case 4:
             m_walked << QStringLiteral("paste message");
             QApplication::clipboard()->setText(someText().repeated(pick(60) + 1));
-            window.Text5->moveCursor(pick(2) ? QTextCursor::Start : QTextCursor::End);
-            window.Text5->paste();
+            Find<MessageField>(&window, "messageEdit")->moveCursor(pick(2) ? QTextCursor::Start : QTextCursor::End);
+            Find<MessageField>(&window, "messageEdit")->paste();
             break;
         case 5:
-            if (numbers.items().Count() > 0) {
+            if (numbers.items().count() > 0) {
                 m_walked << QStringLiteral("remove");
-                numbers.ListView1->selectionModel()->setCurrentIndex(
-                    numbers.ListView1->model()->index(pick(numbers.items().Count()), 0),
-                    QItemSelectionModel::ClearAndSelect);
-                QTest::keyClick(numbers.ListView1, Qt::Key_Delete);
+                Find<QTreeView>(&numbers, "numberList")
+                    ->selectionModel()
+                    ->setCurrentIndex(
+                        Find<QTreeView>(&numbers, "numberList")->model()->index(pick(numbers.items().count()), 0),
+                        QItemSelectionModel::ClearAndSelect);
+                QTest::keyClick(Find<QTreeView>(&numbers, "numberList"), Qt::Key_Delete);
             }
             break;
         case 6:
             m_walked << QStringLiteral("open account");
-            window.PushButton9->click();
+            Find<QPushButton>(&window, "accountButton")->click();
             break;
         case 7:
         case 8:

@@ -601,8 +601,8 @@ private Q_SLOTS:
         RequestBatch batch;
         batch.WriteWorkingFiles();
         const QString name = QFileInfo(batch.workingFolder()).fileName();
-        QVERIFY2(name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())),
-            qPrintable(name));
+        QVERIFY2(
+            name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())), qPrintable(name));
         RemoveLeftWorkingFolders(); // this process runs: its folder stays
         QVERIFY(QFileInfo(batch.workingFolder()).isDir());
         batch.DeleteWorkingFiles();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "Controls.h"
 #include "FakeProvider.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ScriptedDialogs.h"
@@ -61,7 +62,8 @@ private:
     }
     static QString journalPath()
     {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl");
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/send-journal.jsonl");
     }
     // The program as a child process sending the list; killed the moment the request to the
     // given number has reached the provider, while it is still under way.
@@ -85,14 +87,15 @@ private:
         dialogs.answerMessage(DialogAnswer::Yes);
         TestProgram program;
         if (editedList) {
-            program.window.items().Clear();
-            program.window.items().AddAll(*editedList);
+            program.window.items().clear();
+            program.window.items().addAll(*editedList);
         }
-        program.window.Text5->setPlainText(Message);
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(Message);
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QCOMPARE(dialogs.shown.value(0).buttons, MessageButtons::YesNoCancel);
-        QVERIFY2(dialogs.messages().value(1).startsWith(QStringLiteral("Done.")), qPrintable(dialogs.messages().join(u'|')));
+        QVERIFY2(
+            dialogs.messages().value(1).startsWith(QStringLiteral("Done.")), qPrintable(dialogs.messages().join(u'|')));
     }
 
 private Q_SLOTS:
@@ -157,9 +160,9 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         dialogs.answerMessage(DialogAnswer(answer));
         TestProgram program;
-        program.window.Text5->setPlainText(Message);
-        QCOMPARE(program.window.items().Count(), 4); // the list as it was stored
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(Message);
+        QCOMPARE(program.window.items().count(), 4); // the list as it was stored
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QVERIFY2(dialogs.messages().value(0).contains(asked), qPrintable(dialogs.messages().value(0)));
         QCOMPARE(dialogs.shown.value(0).buttons, MessageButtons::YesNoCancel);
@@ -186,9 +189,10 @@ private Q_SLOTS:
         QTest::newRow("empty 200") << QStringLiteral("empty") << second << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("html 500") << QStringLiteral("html") << second << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("cut reply: may have been sent") << QStringLiteral("cut") << second << QList<int> { 1, 1, 1, 1 };
-        QTest::newRow("connection refused: never left") << QStringLiteral("drop") << second << QList<int> { 1, 1, 1, 1 };
-        QTest::newRow("letters: held back") << QString() << QStringLiteral("+1 555 010 0102 ext. 9")
-                                            << QList<int> { 1, 0, 1, 1 };
+        QTest::newRow("connection refused: never left")
+            << QStringLiteral("drop") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("letters: held back")
+            << QString() << QStringLiteral("+1 555 010 0102 ext. 9") << QList<int> { 1, 0, 1, 1 };
         // The provider refused it plainly, so going on asks once more: it never had the message.
         QTest::newRow("refused with its code") << QStringLiteral("refuse") << second << QList<int> { 1, 2, 1, 1 };
     }
@@ -215,7 +219,8 @@ private Q_SLOTS:
             } else if (fault == QStringLiteral("cut"))
                 reply.delivery = ProviderReply::Delivery::CutMidBody;
             else if (fault == QStringLiteral("refuse"))
-                reply = FakeProvider::errorReply(400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
+                reply = FakeProvider::errorReply(400, 21611,
+                    QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
             return reply;
         });
         sendAndKillDuring({ Numbers.at(0), second, Numbers.at(2), Numbers.at(3) }, Numbers.at(2));
@@ -330,8 +335,8 @@ private Q_SLOTS:
         }
         dialogs.shown.clear();
         TestProgram program;
-        program.window.Text5->setPlainText(QStringLiteral("Something else"));
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(QStringLiteral("Something else"));
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QCOMPARE(dialogs.messages().size(), 1); // no question: the last send ended normally anyway
         QVERIFY(dialogs.messages().first().startsWith(QStringLiteral("Done.")));

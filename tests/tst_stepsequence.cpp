@@ -106,8 +106,8 @@ private Q_SLOTS:
     void aPauseOfZeroOrLessGoesOnAtOnce()
     {
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
-        steps.waitingStep(100, [&] { steps.PauseSeconds(0); });
-        steps.waitingStep(102, [&] { steps.PauseSeconds(-1); });
+        steps.waitingStep(100, [&] { steps.pauseSeconds(0); });
+        steps.waitingStep(102, [&] { steps.pauseSeconds(-1); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
         QVERIFY(finished.wait(5000));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(20);
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
-        steps.waitingStep(126, [&] { steps.PauseSeconds(0.3); });
+        steps.waitingStep(126, [&] { steps.pauseSeconds(0.3); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         QElapsedTimer clock;
         clock.start();
@@ -138,7 +138,7 @@ private Q_SLOTS:
             return 0.01;
         });
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
-        steps.waitingStep(126, [&] { steps.PauseSeconds(5); });
+        steps.waitingStep(126, [&] { steps.pauseSeconds(5); });
         QSignalSpy finished(&steps, &StepSequence::finished);
         steps.start();
         QVERIFY(finished.wait(3000));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         StepSequence steps(QStringLiteral("Form1.Test"), m_pacing);
         steps.waitingStep(126, [&] {
             m_trace << QStringLiteral("pausing");
-            steps.PauseSeconds(0.05);
+            steps.pauseSeconds(0.05);
         });
         steps.step(128, [this] { m_trace << QStringLiteral("128"); });
         QSignalSpy finished(&steps, &StepSequence::finished);

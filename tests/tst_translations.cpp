@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CaptionProgressBar.h"
-#include "Form1.h"
+#include "Controls.h"
+#include "MainWindow.h"
 #include "NumberPanel.h"
 #include "SmsSegments.h"
 #include "TestEnvironment.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // What a main window shows: the captions of its buttons and frames, by name.
-QMap<QString, QString> Captions(const Form1& window)
+QMap<QString, QString> Captions(const MainWindow& window)
 {
     QMap<QString, QString> captions;
     for (const QPushButton* button : window.findChildren<QPushButton*>())
@@ -76,12 +77,12 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("de-DE"), QStringLiteral("en-US") }), QStringLiteral("de"));
         TestProgram program;
-        Form1& window = program.window;
-        QCOMPARE(window.PushButton17->text(), QStringLiteral("Nachricht senden"));
-        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Liste leeren"));
-        QCOMPARE(window.Frame2->title(), QStringLiteral("Nachricht"));
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Zeichen übrig"));
-        QCOMPARE(window.ProgressBar1->caption(), QStringLiteral("Fortschrittsbalken"));
+        MainWindow& window = program.window;
+        QCOMPARE(Find<QPushButton>(&window, "sendButton")->text(), QStringLiteral("Nachricht senden"));
+        QCOMPARE(Find<QPushButton>(window.numbers(), "clearListButton")->text(), QStringLiteral("Liste leeren"));
+        QCOMPARE(Find<QGroupBox>(&window, "messageFrame")->title(), QStringLiteral("Nachricht"));
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Zeichen übrig"));
+        QCOMPARE(Find<CaptionProgressBar>(&window, "progressBar")->caption(), QStringLiteral("Fortschrittsbalken"));
         // Numbers in the texts are written as German writes them.
         QCOMPARE(
             SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 Segmente (GSM-7) × 1.200 = 2.400"));
@@ -93,10 +94,10 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("es-MX") }), QStringLiteral("es"));
         TestProgram program;
-        Form1& window = program.window;
-        QCOMPARE(window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
-        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Vaciar lista"));
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("Quedan 960 caract."));
+        MainWindow& window = program.window;
+        QCOMPARE(Find<QPushButton>(&window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(window.numbers(), "clearListButton")->text(), QStringLiteral("Vaciar lista"));
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("Quedan 960 caract."));
         QCOMPARE(SegmentLabel(SegmentEstimate { 1, true }), QStringLiteral("1 segmento (Unicode)"));
         QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
     }
@@ -129,8 +130,8 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install(), QString());
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
-        QCOMPARE(program.window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QLabel>(&program.window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
         QCOMPARE(
             SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 segments (GSM-7) × 1,200 = 2,400"));
         QCOMPARE(translations.install({ QStringLiteral("xx-XX"), QStringLiteral("C") }), QString());
@@ -141,7 +142,7 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("en-GB"), QStringLiteral("de-DE") }), QString());
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Send Message"));
     }
 
     void anotherLanguageTakesThePlaceOfTheFirst()
@@ -150,11 +151,11 @@ private Q_SLOTS:
         QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
         QCOMPARE(translations.install({ QStringLiteral("es") }), QStringLiteral("es"));
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
         QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
         QCOMPARE(translations.install({ QStringLiteral("en") }), QString());
         TestProgram english;
-        QCOMPARE(english.window.PushButton17->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QPushButton>(&english.window, "sendButton")->text(), QStringLiteral("Send Message"));
     }
 
     void theUsersDataFolderComesBeforeTheProgramsFolder()
@@ -170,7 +171,7 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
     }
 };
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "AccountValues.h"
-#include "Form1.h"
+#include "Controls.h"
+#include "MainWindow.h"
 #include "MessageField.h"
+#include "ListItems.h"
 #include "NumberListModel.h"
 #include "RequestBatch.h"
 #include "ShortPauses.h"
@@ -26,9 +28,9 @@ struct TestProgram
     // Lists the numbers, writes the message and presses "Send Message", as a user would.
     void pressSend(const QStringList& numbers, const QString& message = QStringLiteral("Hello"))
     {
-        window.items().AddAll(numbers);
-        window.Text5->setPlainText(message);
-        window.PushButton17->click();
+        window.items().addAll(numbers);
+        Find<MessageField>(&window, "messageEdit")->setPlainText(message);
+        Find<QPushButton>(&window, "sendButton")->click();
     }
 
     // Waits, in the test, until the batch under way (a send, an account test) has ended.
@@ -45,5 +47,5 @@ struct TestProgram
     ShortPauses pauses;
     PacedBatch batch;
     AccountValues values;
-    Form1 window { batch, values };
+    MainWindow window { batch, values };
 };

@@ -7,12 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
 class AccountValues;
 class BusyState;
 class CaptionProgressBar;
-class Form2;
+class AccountWindow;
 class ListItems;
 class MessageField;
 class NumberPanel;
@@ -20,39 +18,29 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RequestBatch;
-class SendJournal;
-class SendRunWindow;
+class SendController;
 
 // The main window as a frame: the number panel, the message with its counters, the send
 // button and the progress bar, and the way into the account settings window.
-class Form1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // batch: the program's requests; values: the account values that the account window edits.
-    Form1(RequestBatch& batch, AccountValues& values, QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(RequestBatch& batch, AccountValues& values, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     NumberPanel* numbers() const { return m_numbers; }
     // The list's operations by 1-based position.
     ListItems& items();
     // The account settings window while it is loaded, or nullptr.
-    Form2* accountWindow() const;
+    AccountWindow* accountWindow() const;
 
     Pointer pointer() const { return m_pointer->pointer(); }
     bool isBusy() const;
     // Whether a send or an import is under way.
     BusyState& busyState() { return *m_busy; }
-
-    // Controls, named as everywhere in the program.
-    QPushButton* PushButton9;
-    QGroupBox* Frame2;
-    MessageField* Text5;
-    QLabel* lblLabels5;
-    QLabel* lblSegments; // how many SMS segments the message takes, and the whole send
-    QPushButton* PushButton17;
-    CaptionProgressBar* ProgressBar1;
 
     // Brings the program in front of the user: the account window when it stands in for this
     // one, otherwise this window, out of the taskbar if it was minimised.
@@ -61,40 +49,46 @@ public:
     // Ends the program as closing this window does, without a question: the system ends it (a
     // signal, the end of the session) and nobody may be there to answer. A list that cannot be
     // saved is reported on the standard error only.
-    void unloadUnattended();
+    void endProgramUnattended();
 
     // Opens the delivery check of the messages the provider accepted (number and message SID).
     void checkDelivery(const QList<QPair<QString, QString>>& accepted);
 
-    // Handlers.
-    void PushButton9_Click();
-    void PushButton17_Click();
-    void Text5_Change();
+    // What the buttons do.
+    void openAccountSettings();
+    void sendMessage();
 
 Q_SIGNALS:
     // The window has closed: the program ends (every request already has).
-    void unloaded();
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
-    void Form_Load();
+    void load();
+    void showCharactersLeft();
     void showSendCost();
-    void applySkin();
     // Stores the list; false when it cannot be stored and the user would rather not close.
-    bool Form_QueryUnload();
+    bool mayClose();
     // The end of the program, once: every window goes, the running curl with them.
-    void Form_Unload();
+    void endProgram();
+
+    QPushButton* accountButton;
+    QGroupBox* messageFrame;
+    MessageField* messageEdit;
+    QLabel* charactersLeftLabel;
+    QLabel* sendCostLabel; // how many SMS segments the message takes, and the whole send
+    QPushButton* sendButton;
+    CaptionProgressBar* progressBar;
 
     RequestBatch& m_batch;
     AccountValues& m_values;
     BusyState* m_busy;
     PointerFeedback* m_pointer;
     NumberPanel* m_numbers = nullptr;
-    QPointer<Form2> m_account;
-    bool m_unloaded = false;
-    std::unique_ptr<SendJournal> m_journal;
-    std::unique_ptr<SendRunWindow> m_runWindow;
+    QPointer<AccountWindow> m_account;
+    bool m_ended = false;
+    SendController* m_send = nullptr;
 };
