@@ -2,14 +2,16 @@
 #include "AccountTest.h"
 
 #include "AccountValues.h"
-#include "CurlFunctions.h"
 #include "Dialogs.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
 #include "PointerFeedback.h"
+#include "ProviderRequest.h"
+#include "Reasons.h"
 #include "ReportLocations.h"
 #include "RequestBatch.h"
+#include "SenderIds.h"
 #include "StepSequence.h"
+#include "Texts.h"
 
 #include <QWidget>
 

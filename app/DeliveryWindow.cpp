@@ -4,8 +4,8 @@
 #include "DeliveryCheck.h"
 #include "Dialogs.h"
 #include "EnterPressesButtons.h"
-#include "Main.h"
 #include "Shell.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "SkinLoader.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
+#include "ProgramFolder.h"
 #include "Shell.h"
 
 #include <QFile>

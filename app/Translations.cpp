@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Translations.h"
 
-#include "Main.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -125,7 +125,7 @@ bool RunCase(const QStringList& arguments)
 
 bool SendWithReply(FakeProvider& provider, const QByteArray& body, ProviderReply::Delivery delivery, const char* label)
 {
-    provider.setResponder([body, delivery](const ProviderRequest&) {
+    provider.setResponder([body, delivery](const ReceivedRequest&) {
         ProviderReply reply;
         reply.status = 201;
         reply.body = body;

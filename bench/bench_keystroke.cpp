@@ -15,6 +15,7 @@
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestProgram.h"
 
 #include <QApplication>

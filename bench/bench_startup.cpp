@@ -13,6 +13,7 @@
 #include "SampleNumbers.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "BatchOperation.h"
 
 #include "AccountSource.h"
-#include "CurlFunctions.h"
+#include "ProviderRequest.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"
 
@@ -12,9 +12,9 @@ BatchOperation::BatchOperation(
     , m_batch(batch)
     , m_account(account)
     , m_steps(new StepSequence(location, batch.pacing(), this))
-    , m_request(new ReadCurl(batch, account, this))
+    , m_request(new ProviderRequest(batch, account, this))
 {
-    connect(m_request, &ReadCurl::finished, this, [this](const RequestOutcome& outcome) {
+    connect(m_request, &ProviderRequest::finished, this, [this](const RequestOutcome& outcome) {
         m_outcome = outcome;
         m_steps->resume();
     });

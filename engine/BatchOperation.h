@@ -12,7 +12,7 @@
 #include <QString>
 
 class AccountSource;
-class ReadCurl;
+class ProviderRequest;
 class RequestBatch;
 class StepSequence;
 
@@ -38,6 +38,6 @@ protected:
     RequestBatch& m_batch;
     const AccountSource& m_account;
     StepSequence* m_steps;
-    ReadCurl* m_request;
+    ProviderRequest* m_request;
     RequestOutcome m_outcome; // the runner's last outcome
 };

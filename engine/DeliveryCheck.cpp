@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DeliveryCheck.h"
 
-#include "CurlFunctions.h"
+#include "ProviderRequest.h"
 #include "ReportLocations.h"
 #include "RequestBatch.h"
 #include "StepSequence.h"

@@ -35,7 +35,7 @@ QString text(const QString& description, const QString& location, int line);
 class ErrorTrap
 {
 public:
-    // location: "<module>.<procedure>", for example "CurlFunctions.ReadCurl".
+    // location: "<module>.<procedure>", as ReportLocations.h names them.
     explicit ErrorTrap(QString location)
         : m_location(std::move(location))
     {

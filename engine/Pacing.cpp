@@ -28,3 +28,8 @@ double Pacing::uniform()
         return m_randomSource();
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_generator);
 }
+
+int RandomPauseSeconds(Pacing& pacing)
+{
+    return static_cast<int>(pacing.uniform() * 4) + 3;
+}

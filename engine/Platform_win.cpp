@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Platform.h"
 
-#include "Main.h"
+#include "Files.h"
 
 #include <QDir>
 #include <QFile>

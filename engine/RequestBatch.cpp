@@ -2,8 +2,9 @@
 #include "RequestBatch.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
+#include "Files.h"
 #include "Platform.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 #include "SendJournal.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
 #include "Platform.h"
 #include "RequestOutcome.h"
+#include "Texts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,13 +2,16 @@
 #include "SendRun.h"
 
 #include "AccountSource.h"
-#include "CurlFunctions.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "Pacing.h"
+#include "PhoneNumbers.h"
+#include "ProviderRequest.h"
+#include "Reasons.h"
+#include "ReportLocations.h"
 #include "RequestBatch.h"
 #include "SendJournal.h"
+#include "SenderIds.h"
 #include "StepSequence.h"
-#include "ReportLocations.h"
+#include "Texts.h"
 
 #include <utility>
 
@@ -69,7 +72,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         else
             m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
     });
-    steps.step(112, [this] { m_window.setProgressCaption(tr("Processing: %1").arg(FileNamePart(m_entry))); });
+    steps.step(112, [this] { m_window.setProgressCaption(tr("Processing: %1").arg(m_entry)); });
     steps.yieldStep(114);
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
@@ -103,9 +106,8 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             m_stoppedAfter = m_position;
     });
     // A send that can no longer be recorded stops before its next request.
-    steps.waitingStep(126, [this] {
-        m_steps->pauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing()));
-    });
+    steps.waitingStep(
+        126, [this] { m_steps->pauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing())); });
     steps.yieldStep(128);
     m_afterEntry = steps.step(130, [this, nextEntry] {
         if (!journalStopped() && ++m_position <= m_endPosition)

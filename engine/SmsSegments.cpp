@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SmsSegments.h"
 
-#include "Main.h"
+#include "Texts.h"
 
 #include <QCoreApplication>
 #include <QList>

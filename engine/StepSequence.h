@@ -52,7 +52,6 @@ public:
     void resume();
     // No further step runs and finished is never emitted.
     void stop();
-    bool stopped() const { return m_stopped; }
 
 Q_SIGNALS:
     // Before each step runs, with its line number: where tests step in to close a window.

@@ -7,7 +7,7 @@
 #include "ListFile.h"
 #include "ListItems.h"
 #include "NumberListModel.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
 #include "ReportLocations.h"
 
 #include <QUrl>

@@ -12,11 +12,6 @@ QStringList SplitStoredList(const QString& stored)
     return model.texts();
 }
 
-QString JoinNumberList(const QStringList& texts)
-{
-    return texts.join(u';');
-}
-
 void RestoreNumberList(ListItems& items)
 {
     SettingsStore::moveNumberList();

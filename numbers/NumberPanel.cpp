@@ -14,8 +14,8 @@
 #include "ErrorTrap.h"
 #include "ListFile.h"
 #include "ListImport.h"
-#include "Main.h"
 #include "ReportLocations.h"
+#include "Texts.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>

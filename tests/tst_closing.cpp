@@ -75,7 +75,7 @@ private Q_SLOTS:
     {
         m_environment = std::make_unique<TestEnvironment>();
         m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
+        m_provider->setResponder([this](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 150; // curl is still waiting when the window closes
             return reply;

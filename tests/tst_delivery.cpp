@@ -3,6 +3,7 @@
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
 #include "MainWindow.h"
+#include "Reasons.h"
 #include "ScriptedDialogs.h"
 #include "SendJournal.h"
 #include "TestAccount.h"
@@ -85,9 +86,9 @@ private Q_SLOTS:
         QCOMPARE(column(window, 2), (QStringList { QString(), QStringLiteral("30003") }));
         QCOMPARE(column(window, 3), (QStringList { QString(), QStringLiteral("Unreachable destination handset") }));
         QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 1, on the way: 0, not delivered: 1"));
-        const QList<ProviderRequest> asked = m_provider->requests().mid(before);
+        const QList<ReceivedRequest> asked = m_provider->requests().mid(before);
         QCOMPARE(asked.size(), 2);
-        for (const ProviderRequest& request : asked) {
+        for (const ReceivedRequest& request : asked) {
             QCOMPARE(request.method, QByteArray("GET")); // nothing is sent again
             QVERIFY(request.form.isEmpty());
         }
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(accepted.size(), 1);
         const int created = int(m_provider->requests().size());
         auto queue = std::make_shared<QStringList>(answers.split(u' '));
-        m_provider->setResponder([this, queue](const ProviderRequest& request) {
+        m_provider->setResponder([this, queue](const ReceivedRequest& request) {
             const QString next = queue->isEmpty() ? QString() : queue->takeFirst();
             if (next == QStringLiteral("401"))
                 return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
@@ -208,7 +209,7 @@ private Q_SLOTS:
         auto* window = new DeliveryWindow(m_program->batch, m_program->values, accepted, &m_program->window);
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size(), created + lookups);
-        for (const ProviderRequest& request : m_provider->requests().mid(created))
+        for (const ReceivedRequest& request : m_provider->requests().mid(created))
             QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(m_program->pauses.asked, waits);
         const QTreeWidgetItem* row = window->table()->topLevelItem(0);
@@ -225,7 +226,7 @@ private Q_SLOTS:
         DeliveryWindow* window = sendAndCheck({ QStringLiteral("+15550100101"), QStringLiteral("+15550100102") });
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
-        m_provider->setResponder([](const ProviderRequest&) {
+        m_provider->setResponder([](const ReceivedRequest&) {
             return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
         });
         window->checkAgainButton()->click();

@@ -156,7 +156,7 @@ private Q_SLOTS:
         FakeProvider provider;
         provider.setAccount(TestSid, TestToken);
         provider.useAsApiBase();
-        provider.setResponder([&provider](const ProviderRequest& request) {
+        provider.setResponder([&provider](const ReceivedRequest& request) {
             ProviderReply reply = provider.providerReply(request);
             reply.delivery = ProviderReply::Delivery::Never;
             return reply;

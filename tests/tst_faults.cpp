@@ -4,10 +4,10 @@
 #include "CaptionProgressBar.h"
 #include "Controls.h"
 #include "FakeProvider.h"
-#include "Main.h"
 #include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
+#include "ProgramFolder.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
@@ -88,7 +88,7 @@ private:
     QString sentTo(const QString& number) const
     {
         int count = 0;
-        for (const ProviderRequest& request : m_provider->requests().mid(m_requestsBefore))
+        for (const ReceivedRequest& request : m_provider->requests().mid(m_requestsBefore))
             count += request.field(QStringLiteral("To")) == number ? 1 : 0;
         return QString::number(count);
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(ProviderReply, reply);
         QFETCH(QString, reason);
         m_program->batch.pacing().setRequestTimeouts(5, 2); // the server that never answers is given up soon
-        m_provider->setResponder([this, reply](const ProviderRequest& request) {
+        m_provider->setResponder([this, reply](const ReceivedRequest& request) {
             return request.field(QStringLiteral("To")) == Faulty ? reply : m_provider->providerReply(request);
         });
         const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(-)\" & ; | % ");
@@ -245,7 +245,7 @@ private Q_SLOTS:
 
     void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()
     {
-        m_provider->setResponder([this](const ProviderRequest& request) {
+        m_provider->setResponder([this](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 2500;
             return reply;
@@ -313,7 +313,7 @@ int RunChild(const QString& mode, int argc, char* argv[])
     FakeProvider provider;
     provider.setAccount(Sid, Token);
     provider.useAsApiBase();
-    provider.setResponder([&provider](const ProviderRequest& request) {
+    provider.setResponder([&provider](const ReceivedRequest& request) {
         ProviderReply reply = provider.providerReply(request);
         reply.delayMs = 60000;
         return reply;

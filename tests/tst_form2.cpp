@@ -6,10 +6,10 @@
 #include "Desktop.h"
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
-#include "Main.h"
 #include "MainWindow.h"
 #include "MouseMoves.h"
-#include "PhoneText.h"
+#include "ProgramFolder.h"
+#include "Reasons.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
@@ -446,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(!whileWaiting.isEmpty());
         QCOMPARE(whileWaiting.first(), Pointer::Busy);
         if (server) {
-            const QList<ProviderRequest> requests = m_provider->requests().mid(before);
+            const QList<ReceivedRequest> requests = m_provider->requests().mid(before);
             QCOMPARE(requests.size(), 1);
             QCOMPARE(requests.first().field(QStringLiteral("To")), recipient);
             QCOMPARE(requests.first().field(QStringLiteral("Body")), QStringLiteral("Test Account Settings"));
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QFETCH(int, requests);
         QFETCH(QString, reason);
         storeAccount(Token, QStringLiteral("+15005550006"), own);
-        m_provider->setResponder([](const ProviderRequest& request) {
+        m_provider->setResponder([](const ReceivedRequest& request) {
             ProviderReply reply = FakeProvider::messageResource(request);
             reply.delivery = ProviderReply::Delivery::CloseWithoutReply;
             return reply;

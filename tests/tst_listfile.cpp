@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "Files.h"
 #include "ListFile.h"
-#include "Main.h"
+#include "TestFiles.h"
 
 #include <QTest>
 

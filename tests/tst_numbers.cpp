@@ -4,7 +4,6 @@
 #include "ErrorTrap.h"
 #include "ListFile.h"
 #include "ListImport.h"
-#include "Main.h"
 #include "MainWindow.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"

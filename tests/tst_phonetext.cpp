@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorTrap.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
+#include "ProviderReplies.h"
+#include "Reasons.h"
 #include "RequestOutcome.h"
 
 #include <QTest>

@@ -207,7 +207,7 @@ private Q_SLOTS:
         m_random.seed(seed);
         m_environment = std::make_unique<TestEnvironment>();
         m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
+        m_provider->setResponder([this](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 30;
             return reply;

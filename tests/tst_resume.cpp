@@ -49,7 +49,7 @@ private:
     int requestsTo(const QString& number) const
     {
         int count = 0;
-        for (const ProviderRequest& request : m_provider->requests())
+        for (const ReceivedRequest& request : m_provider->requests())
             count += request.field(QStringLiteral("To")) == number ? 1 : 0;
         return count;
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
         m_provider = std::make_unique<FakeProvider>();
         m_provider->setAccount(TestSid, TestToken);
         m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
+        m_provider->setResponder([this](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 150;
             return reply;
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QList<int>, expected);
         auto faulted = std::make_shared<bool>(false);
-        m_provider->setResponder([this, fault, faulted](const ProviderRequest& request) {
+        m_provider->setResponder([this, fault, faulted](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 150;
             const QString to = request.field(QStringLiteral("To"));

@@ -2,7 +2,7 @@
 #include "Shell.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

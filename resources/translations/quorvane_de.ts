@@ -124,6 +124,13 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     </message>
 </context>
 <context>
+    <name>CurlProcess</name>
+    <message>
+        <source>Please wait.. %1</source>
+        <translation>Bitte warten.. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryCheck</name>
     <message>
         <source>the provider could not be reached</source>
@@ -445,13 +452,6 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     <message>
         <source>Progress Bar</source>
         <translation>Fortschrittsbalken</translation>
-    </message>
-</context>
-<context>
-    <name>RunAndWait</name>
-    <message>
-        <source>Please wait.. %1</source>
-        <translation>Bitte warten.. %1</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,13 @@ Would you like to see numbers for other country codes?</source>
     </message>
 </context>
 <context>
+    <name>CurlProcess</name>
+    <message>
+        <source>Please wait.. %1</source>
+        <translation>Espere, por favor.. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryCheck</name>
     <message>
         <source>the provider could not be reached</source>
@@ -445,13 +452,6 @@ Would you like to see numbers for other country codes?</source>
     <message>
         <source>Progress Bar</source>
         <translation>Barra de progreso</translation>
-    </message>
-</context>
-<context>
-    <name>RunAndWait</name>
-    <message>
-        <source>Please wait.. %1</source>
-        <translation>Espere, por favor.. %1</translation>
     </message>
 </context>
 <context>

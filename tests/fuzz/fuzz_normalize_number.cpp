@@ -5,8 +5,8 @@
 // the "+" can make it 255 characters long, and then it overflows as any such text does.
 #include "ErrorTrap.h"
 #include "FuzzInput.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
+#include "Texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,6 +5,7 @@
 #include "FuzzInput.h"
 #include "NumberListModel.h"
 #include "NumberListStore.h"
+#include "TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,7 +3,7 @@
 // spaces gone); a code added in front of a number that starts with a digit comes off again.
 #include "FuzzInput.h"
 #include "ListFile.h"
-#include "PhoneText.h"
+#include "PhoneNumbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,6 +3,7 @@
 // again comes back the same.
 #include "FuzzInput.h"
 #include "NumberListStore.h"
+#include "TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,7 +3,7 @@
 // says failed or undelivered always has one too; a one-line reply gives a one-line reason. The
 // same holds for the outcome of a request that brought the reply back, whatever its JSON says.
 #include "FuzzInput.h"
-#include "PhoneText.h"
+#include "ProviderReplies.h"
 #include "RequestOutcome.h"
 
 #include <QRegularExpression>

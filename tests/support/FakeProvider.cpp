@@ -66,7 +66,7 @@ QString RandomHex(int digits)
 }
 
 // Parses one complete request from the front of the buffer, or returns false while more bytes are due.
-bool ParseRequest(const QByteArray& buffer, ProviderRequest& request, bool& wantsContinue)
+bool ParseRequest(const QByteArray& buffer, ReceivedRequest& request, bool& wantsContinue)
 {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0)
@@ -151,7 +151,7 @@ private:
             auto continued = std::make_shared<bool>(false);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, continued] {
                 buffer->append(socket->readAll());
-                ProviderRequest request;
+                ReceivedRequest request;
                 bool wantsContinue = false;
                 if (!ParseRequest(*buffer, request, wantsContinue)) {
                     if (wantsContinue && !*continued) {
@@ -204,7 +204,7 @@ private:
     QTimer m_selfStop;
 };
 
-QString ProviderRequest::field(const QString& name) const
+QString ReceivedRequest::field(const QString& name) const
 {
     for (const auto& pair : form) {
         if (pair.first == name)
@@ -213,7 +213,7 @@ QString ProviderRequest::field(const QString& name) const
     return QString();
 }
 
-QStringList ProviderRequest::fieldNames() const
+QStringList ReceivedRequest::fieldNames() const
 {
     QStringList names;
     for (const auto& pair : form)
@@ -268,7 +268,7 @@ void FakeProvider::setAccount(const QString& sid, const QString& token)
     m_token = token;
 }
 
-void FakeProvider::setResponder(std::function<ProviderReply(const ProviderRequest&)> responder)
+void FakeProvider::setResponder(std::function<ProviderReply(const ReceivedRequest&)> responder)
 {
     QMutexLocker lock(&m_mutex);
     m_responder = std::move(responder);
@@ -280,7 +280,7 @@ void FakeProvider::dropNextConnections(int count)
     m_dropRemaining = count;
 }
 
-QList<ProviderRequest> FakeProvider::requests() const
+QList<ReceivedRequest> FakeProvider::requests() const
 {
     QMutexLocker lock(&m_mutex);
     return m_requests;
@@ -295,9 +295,9 @@ bool FakeProvider::takeDroppedConnection()
     return true;
 }
 
-ProviderReply FakeProvider::respond(const ProviderRequest& request)
+ProviderReply FakeProvider::respond(const ReceivedRequest& request)
 {
-    std::function<ProviderReply(const ProviderRequest&)> responder;
+    std::function<ProviderReply(const ReceivedRequest&)> responder;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -306,7 +306,7 @@ ProviderReply FakeProvider::respond(const ProviderRequest& request)
     return responder ? responder(request) : providerReply(request);
 }
 
-ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
+ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
 {
     QString sid;
     QString token;
@@ -425,7 +425,7 @@ void FakeProvider::useTestCredentials(bool test)
     m_testCredentials = test;
 }
 
-ProviderReply FakeProvider::messageResource(const ProviderRequest& request, const QString& status)
+ProviderReply FakeProvider::messageResource(const ReceivedRequest& request, const QString& status)
 {
     const QString account = JsonString(request.user);
     const QString message = QStringLiteral("SM") + RandomHex(32);

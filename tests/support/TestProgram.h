@@ -3,9 +3,9 @@
 
 #include "AccountValues.h"
 #include "Controls.h"
+#include "ListItems.h"
 #include "MainWindow.h"
 #include "MessageField.h"
-#include "ListItems.h"
 #include "NumberListModel.h"
 #include "RequestBatch.h"
 #include "ShortPauses.h"

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "CurlFunctions.h"
+#include "ProviderRequest.h"
 
 #include "AccountSource.h"
+#include "CurlProcess.h"
 #include "ErrorTrap.h"
-#include "Main.h"
-#include "PhoneText.h"
-#include "RequestBatch.h"
-#include "RunAndWait.h"
-#include "StepSequence.h"
+#include "Files.h"
+#include "ProviderReplies.h"
+#include "Reasons.h"
 #include "ReportLocations.h"
+#include "RequestBatch.h"
+#include "SenderIds.h"
+#include "StepSequence.h"
+#include "Texts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -116,12 +119,12 @@ bool MayHaveLeft(int exitCode, const RunReportValues& report)
 
 } // namespace
 
-ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* parent)
+ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& account, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
     , m_account(account)
     , m_steps(new StepSequence(ReportLocation::ProviderRequest, batch.pacing(), this))
-    , m_curl(new RunAndWait(batch, this))
+    , m_curl(new CurlProcess(batch, this))
 {
     // One byte past the longest reply tells a reply that is too long from one that just fits.
     m_curl->setMaxFileBytes(MaxReplyBytes + 1);
@@ -158,19 +161,18 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
         // addresses to ask one after the other.
         m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
             m_purpose == Purpose::Send ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--globoff"),
-            QStringLiteral("--path-as-is"),
-            QStringLiteral("--connect-timeout"), QString::number(pacing.connectTimeoutSeconds()),
-            QStringLiteral("--max-time"), QString::number(pacing.requestTimeoutSeconds()),
-            QStringLiteral("--max-filesize"), QString::number(MaxReplyBytes), QStringLiteral("--write-out"),
-            QString::fromLatin1(RunReport), QStringLiteral("--config"), QStringLiteral("-"),
-            QStringLiteral("--output"), m_batch.replyFilePath() });
+            QStringLiteral("--path-as-is"), QStringLiteral("--connect-timeout"),
+            QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
+            QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
+            QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RunReport),
+            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_batch.replyFilePath() });
         m_argumentsFormed = true;
     });
     // A request whose arguments could not be formed is not sent at all (the previous request's
     // arguments would reach the previous recipient): it ends as "Could not connect".
     const int runCurl = steps.waitingStep(110, [this] {
         if (m_argumentsFormed)
-            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), 0, m_standardInput);
+            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), m_standardInput);
         else
             m_steps->resume();
     });
@@ -209,7 +211,7 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
             m_outcome = RequestOutcome::notSent(CouldNotConnect);
     });
     steps.step(128, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
-    connect(m_curl, &RunAndWait::finished, this, [this](int exitCode) {
+    connect(m_curl, &CurlProcess::finished, this, [this](int exitCode) {
         m_exitCode = exitCode;
         m_steps->resume();
     });
@@ -217,17 +219,18 @@ ReadCurl::ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* p
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
 }
 
-void ReadCurl::start(const QString& recipient, const QString& message)
+void ProviderRequest::start(const QString& recipient, const QString& message)
 {
     begin(Purpose::Send, recipient, message, QString());
 }
 
-void ReadCurl::startCheck(const QString& messageSid)
+void ProviderRequest::startCheck(const QString& messageSid)
 {
     begin(Purpose::Check, QString(), QString(), messageSid);
 }
 
-void ReadCurl::begin(Purpose purpose, const QString& recipient, const QString& message, const QString& messageSid)
+void ProviderRequest::begin(
+    Purpose purpose, const QString& recipient, const QString& message, const QString& messageSid)
 {
     m_purpose = purpose;
     m_messageSid = messageSid;
@@ -243,10 +246,4 @@ void ReadCurl::begin(Purpose purpose, const QString& recipient, const QString& m
     m_reply.clear();
     m_outcome = RequestOutcome::notSent(CouldNotConnect);
     m_steps->start();
-}
-
-bool IsMessageSid(const QString& sid)
-{
-    static const QRegularExpression messageSid(QStringLiteral("^(SM|MM)[0-9a-fA-F]{32}$"));
-    return messageSid.match(sid).hasMatch();
 }

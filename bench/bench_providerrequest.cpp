@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Median time of one ReadCurl round trip against the loopback provider, next to the same
+// Median time of one ReceivedRequest round trip against the loopback provider, next to the same
 // request made by curl started directly with the same arguments and standard input, and their
 // ratio.
 
 #include "AccountValues.h"
 #include "BenchFigures.h"
-#include "CurlFunctions.h"
 #include "FakeProvider.h"
+#include "ProviderRequest.h"
 #include "RequestBatch.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
@@ -50,7 +50,7 @@ QString MessagesUrl(const FakeProvider& provider)
     return provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json");
 }
 
-bool SameRequest(const ProviderRequest& a, const ProviderRequest& b)
+bool SameRequest(const ReceivedRequest& a, const ReceivedRequest& b)
 {
     return a.method == b.method && a.path == b.path && a.headers == b.headers && a.body == b.body;
 }
@@ -72,8 +72,8 @@ int main(int argc, char* argv[])
     batch.WriteWorkingFiles();
     const QString message = QStringLiteral("Benchmark message");
     const auto runner = [&] {
-        ReadCurl request(batch, values);
-        QSignalSpy finished(&request, &ReadCurl::finished);
+        ProviderRequest request(batch, values);
+        QSignalSpy finished(&request, &ProviderRequest::finished);
         request.start(QStringLiteral("+15550100199"), message);
         if (finished.isEmpty())
             finished.wait(60000);
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
         process.closeWriteChannel();
         process.waitForFinished(-1);
     };
-    const ProviderRequest fromRunner = provider.requests().constLast();
+    const ReceivedRequest fromRunner = provider.requests().constLast();
     bare();
     const bool sameRequest = SameRequest(fromRunner, provider.requests().constLast());
 
@@ -118,8 +118,8 @@ int main(int argc, char* argv[])
     const double runnerMedian = Median(runnerTimes);
     std::printf("requests each:          %zu\n", runnerTimes.size());
     std::printf("bare curl median:       %.2f ms\n", bareMedian);
-    std::printf("ReadCurl median:        %.2f ms\n", runnerMedian);
-    std::printf("ReadCurl / bare curl:   %.3f (goal <= 1.10)\n", runnerMedian / bareMedian);
+    std::printf("request median:         %.2f ms\n", runnerMedian);
+    std::printf("request / bare curl:    %.3f (goal <= 1.10)\n", runnerMedian / bareMedian);
     std::printf("same request received:  %s (method, path, headers and body)\n", sameRequest ? "yes" : "NO");
     return sameRequest ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Await.h"
+#include "CurlProcess.h"
 #include "RequestBatch.h"
-#include "RunAndWait.h"
 #include "TestEnvironment.h"
 
 #include <QTemporaryDir>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class RunAndWaitTest : public QObject
+class CurlProcessTest : public QObject
 {
     Q_OBJECT
 
@@ -19,11 +19,11 @@ private:
     QStringList m_captions;
 
     // Runs the program and waits for its end here, in the test.
-    int run(const QString& program, const QStringList& arguments, int style = 6, const QByteArray& input = {})
+    int run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
     {
-        RunAndWait child(*m_batch);
-        QSignalSpy finished(&child, &RunAndWait::finished);
-        child.start(program, arguments, style, input);
+        CurlProcess child(*m_batch);
+        QSignalSpy finished(&child, &CurlProcess::finished);
+        child.start(program, arguments, input);
         if (finished.isEmpty())
             [&] { QVERIFY(finished.wait(20000)); }();
         return finished.value(0).value(0).toInt();
@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void captionsCountPollsAndEndWithProgressBar()
     {
-        QCOMPARE(run(QStringLiteral("sleep"), { QStringLiteral("0.45") }, 0), 0);
+        QCOMPARE(run(QStringLiteral("sleep"), { QStringLiteral("0.45") }), 0);
         QVERIFY2(m_captions.size() >= 3, qPrintable(m_captions.join(u'|')));
         for (int i = 0; i < m_captions.size() - 1; ++i)
             QCOMPARE(m_captions.at(i), QStringLiteral("Please wait.. ") + QString::number(i + 1));
@@ -59,8 +59,8 @@ private Q_SLOTS:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(10);
-        RunAndWait child(*m_batch);
-        QSignalSpy finished(&child, &RunAndWait::finished);
+        CurlProcess child(*m_batch);
+        QSignalSpy finished(&child, &CurlProcess::finished);
         child.start(QStringLiteral("sleep"), { QStringLiteral("0.3") });
         QVERIFY(finished.isEmpty());
         QVERIFY(child.isRunning());
@@ -87,7 +87,7 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("out"));
         const QString awkward = QStringLiteral("a \"quoted\" $HOME `id` & ; | \\ %PATH%\r\nline two \u00FC\U0001F600");
         const QString script = QStringLiteral("printf '%s' \"$1\" > \"$2\"; cat > \"$2.in\"");
-        QCOMPARE(run(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out }, 0,
+        QCOMPARE(run(QStringLiteral("sh"), { QStringLiteral("-c"), script, QStringLiteral("sh"), awkward, out },
                      "secret on stdin\n"),
             0);
         QFile argument(out);
@@ -108,8 +108,8 @@ private Q_SLOTS:
 
     void theEndOfTheProgramKillsTheChildAndStartsNoOther()
     {
-        RunAndWait child(*m_batch);
-        QSignalSpy finished(&child, &RunAndWait::finished);
+        CurlProcess child(*m_batch);
+        QSignalSpy finished(&child, &CurlProcess::finished);
         child.start(QStringLiteral("sleep"), { QStringLiteral("30") });
         QTRY_VERIFY(child.isRunning());
         m_batch->shutDown();
@@ -117,24 +117,7 @@ private Q_SLOTS:
         QVERIFY(finished.isEmpty()); // nobody waits for a run of a program that has ended
         QCOMPARE(run(QStringLiteral("true"), {}), RunStartFailure);
     }
-
-    void windowStyleIsSettled_data()
-    {
-        QTest::addColumn<int>("given");
-        QTest::addColumn<int>("settled");
-        QTest::newRow("hidden") << 0 << 0;
-        QTest::newRow("normal") << 1 << 1;
-        QTest::newRow("minimized, not activated") << 6 << 6;
-        QTest::newRow("below range") << -1 << 6;
-        QTest::newRow("above range") << 9 << 6;
-    }
-    void windowStyleIsSettled()
-    {
-        QFETCH(int, given);
-        QFETCH(int, settled);
-        QCOMPARE(SettleWindowStyle(given), settled);
-    }
 };
 
-QTEST_GUILESS_MAIN(RunAndWaitTest)
-#include "tst_runandwait.moc"
+QTEST_GUILESS_MAIN(CurlProcessTest)
+#include "tst_curlprocess.moc"

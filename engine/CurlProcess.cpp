@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RunAndWait.h"
+#include "CurlProcess.h"
 
 #include "Platform.h"
 #include "RequestBatch.h"
@@ -7,21 +7,18 @@
 namespace {
 // What is kept of a child's output: a short report, never a flood.
 constexpr qint64 MaxOutputBytes = 4096;
+// curl runs without a window of its own.
+constexpr int HiddenWindow = 0;
 } // namespace
 
-int SettleWindowStyle(int style)
-{
-    return style < 0 || style > 6 ? 6 : style;
-}
-
-RunAndWait::RunAndWait(RequestBatch& batch, QObject* parent)
+CurlProcess::CurlProcess(RequestBatch& batch, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
 {
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_poll.setTimerType(Qt::PreciseTimer);
     m_poll.setInterval(100);
-    connect(&m_poll, &QTimer::timeout, this, &RunAndWait::showPoll);
+    connect(&m_poll, &QTimer::timeout, this, &CurlProcess::showPoll);
     connect(&m_process, &QProcess::started, this, [this] {
         m_process.write(m_standardInput);
         m_process.closeWriteChannel();
@@ -33,21 +30,20 @@ RunAndWait::RunAndWait(RequestBatch& batch, QObject* parent)
             m_process.readAllStandardOutput(); // a flood is dropped; nothing that long is a report
     });
     // The wait ends the moment the child does; the poll timer only drives the caption.
-    connect(&m_process, &QProcess::finished, this, &RunAndWait::ended);
+    connect(&m_process, &QProcess::finished, this, &CurlProcess::ended);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             Q_EMIT finished(RunStartFailure);
     });
-    connect(&m_batch, &RequestBatch::shuttingDown, this, &RunAndWait::kill);
+    connect(&m_batch, &RequestBatch::shuttingDown, this, &CurlProcess::kill);
 }
 
-RunAndWait::~RunAndWait()
+CurlProcess::~CurlProcess()
 {
     kill();
 }
 
-void RunAndWait::start(
-    const QString& program, const QStringList& arguments, int windowStyle, const QByteArray& standardInput)
+void CurlProcess::start(const QString& program, const QStringList& arguments, const QByteArray& standardInput)
 {
     m_polls = 0;
     m_output.clear();
@@ -58,16 +54,16 @@ void RunAndWait::start(
     m_standardInput = standardInput;
     m_process.setProgram(program);
     m_process.setArguments(arguments);
-    Platform::ApplyProcessSettings(m_process, SettleWindowStyle(windowStyle), m_maxFileBytes);
+    Platform::ApplyProcessSettings(m_process, HiddenWindow, m_maxFileBytes);
     m_process.start();
 }
 
-void RunAndWait::showPoll()
+void CurlProcess::showPoll()
 {
     m_batch.showCaption(tr("Please wait.. %1").arg(++m_polls));
 }
 
-void RunAndWait::ended()
+void CurlProcess::ended()
 {
     m_poll.stop();
     m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
@@ -75,7 +71,7 @@ void RunAndWait::ended()
     Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
 }
 
-void RunAndWait::kill()
+void CurlProcess::kill()
 {
     if (!isRunning())
         return;

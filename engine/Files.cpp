@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Main.h"
+#include "Files.h"
 
 #include "ErrorTrap.h"
-#include "Pacing.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtEndian>
 
 namespace {
@@ -29,9 +26,6 @@ QString DecodeUtf16LittleEndian(const QByteArray& bytes)
     return text;
 }
 
-// Set by tests only: where the program's optional files are looked for instead.
-QString programFolderOverride;
-
 QString CollapsePairs(QStringView text)
 {
     QString collapsed;
@@ -46,34 +40,6 @@ QString CollapsePairs(QStringView text)
 
 } // namespace
 
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-QLocale TextLocale()
-{
-    //: This translation's language as a locale name (de, es): numbers in the texts are written as it writes them.
-    return QLocale(QCoreApplication::translate("Main", "en"));
-}
-
-QString ReportPart(const QString& text)
-{
-    constexpr qsizetype Shown = 500;
-    if (text.size() <= Shown)
-        return text;
-    qsizetype cut = Shown;
-    if (text.at(cut - 1).isHighSurrogate()) // never half a character
-        --cut;
-    return text.left(cut) + QChar(0x2026);
-}
-
 bool FileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
@@ -87,18 +53,6 @@ void DeleteFileSilently(const QString& path)
     QFile file(path);
     file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     file.remove();
-}
-
-void WriteBytesToFile(const QByteArray& bytes, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw FileError(file);
-    if (file.write(bytes) != bytes.size())
-        throw FileError(file);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(file);
 }
 
 QString ReadWholeFile(const QString& path)
@@ -119,16 +73,6 @@ QString ReadWholeFile(const QString& path)
     return QString::fromLocal8Bit(bytes);
 }
 
-int RandomPauseSeconds(Pacing& pacing)
-{
-    return static_cast<int>(pacing.uniform() * 4) + 3;
-}
-
-QString FileNamePart(const QString& text)
-{
-    return text.mid(text.lastIndexOf(u'\\') + 1);
-}
-
 QString CollapseBackslashes(const QString& path)
 {
     if (!path.startsWith(u'\\'))
@@ -137,23 +81,4 @@ QString CollapseBackslashes(const QString& path)
     while (first < path.size() && path.at(first) == u'\\')
         ++first;
     return QStringLiteral("\\\\") + CollapsePairs(QStringView(path).mid(first));
-}
-
-QString ProgramFolder::path()
-{
-    return programFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride;
-}
-
-void ProgramFolder::setPath(const QString& folder)
-{
-    programFolderOverride = folder;
-}
-
-QString ProgramFolder::locate(const QString& relative)
-{
-    const QString beside = path() + u'/' + relative;
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, relative);
-    return found.isEmpty() ? beside : found;
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "Await.h"
-#include "CurlFunctions.h"
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "ProviderReplies.h"
+#include "ProviderRequest.h"
 #include "RequestBatch.h"
+#include "SenderIds.h"
 #include "ShortPauses.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ const QString Recipient = QStringLiteral("+15550100199");
 
 // The request runner end to end: the real curl, over real TLS, against a local server that
 // answers as the provider does.
-class ReadCurlTest : public QObject
+class ProviderRequestTest : public QObject
 {
     Q_OBJECT
 
@@ -51,10 +52,10 @@ private:
         m_values->setValue(AccountField::SendingNumber, from);
     }
     // One request, waited for here in the test.
-    RequestOutcome ReadCurlAndWait(const QString& recipient, const QString& message)
+    RequestOutcome requestAndWait(const QString& recipient, const QString& message)
     {
-        ReadCurl request(*m_batch, *m_values);
-        QSignalSpy finished(&request, &ReadCurl::finished);
+        ProviderRequest request(*m_batch, *m_values);
+        QSignalSpy finished(&request, &ProviderRequest::finished);
         request.start(recipient, message);
         if (finished.isEmpty())
             [&] { QVERIFY(finished.wait(60000)); }();
@@ -69,7 +70,7 @@ private:
     RequestOutcome sendOne(const QString& recipient, const QString& message)
     {
         WriteWorkingFiles();
-        const RequestOutcome reply = ReadCurlAndWait(recipient, message);
+        const RequestOutcome reply = requestAndWait(recipient, message);
         DeleteWorkingFiles();
         return reply;
     }
@@ -110,7 +111,7 @@ private Q_SLOTS:
         const int before = int(m_provider->requests().size());
         WriteWorkingFiles();
         QCOMPARE(QFileInfo(WorkingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
-        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hello"));
+        const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hello"));
         QVERIFY(!QFile::exists(ReplyFilePath())); // read and deleted within the batch
         const QStringList arguments = CurlArguments();
         DeleteWorkingFiles();
@@ -122,9 +123,9 @@ private Q_SLOTS:
         QCOMPARE(reply.answer().status, QStringLiteral("queued"));
         QVERIFY(reply.reply().startsWith(QStringLiteral("{\"body\": \"Hello\"")));
         QVERIFY(!reply.reply().contains(u'\n') && !reply.reply().contains(u'\r') && !reply.reply().contains(u'\t'));
-        const QList<ProviderRequest> requests = m_provider->requests().mid(before);
+        const QList<ReceivedRequest> requests = m_provider->requests().mid(before);
         QCOMPARE(requests.size(), 1);
-        const ProviderRequest& request = requests.first();
+        const ReceivedRequest& request = requests.first();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, QStringLiteral("/2010-04-01/Accounts/%1/Messages.json").arg(Sid).toUtf8());
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
@@ -189,7 +190,7 @@ private Q_SLOTS:
         storeAccount(QString(), QString(), QString());
         const QString reason = sendOne(Recipient, QStringLiteral("Hi")).failureReason();
         QVERIFY2(reason.startsWith(QStringLiteral("Error 20404: The requested resource")), qPrintable(reason));
-        const ProviderRequest request = m_provider->requests().last();
+        const ReceivedRequest request = m_provider->requests().last();
         QCOMPARE(request.path, QByteArray("/2010-04-01/Accounts//Messages.json"));
         QCOMPARE(request.field(QStringLiteral("From")), QString()); // a blank sending number: an empty From field
         QVERIFY(request.fieldNames().contains(QStringLiteral("From")));
@@ -207,7 +208,7 @@ private Q_SLOTS:
         const RequestOutcome reply = sendOne(Recipient, message);
         m_provider->setAccount(Sid, Token);
         QCOMPARE(reply.failureReason(), QString());
-        const ProviderRequest request = m_provider->requests().last();
+        const ReceivedRequest request = m_provider->requests().last();
         QCOMPARE(request.field(QStringLiteral("Body")), message);
         QCOMPARE(request.field(QStringLiteral("From")), QStringLiteral("+15005550006"));
         QCOMPARE(request.user, sid);
@@ -235,7 +236,7 @@ private Q_SLOTS:
     void anEmptyMessageIsSentAsAnEmptyBody()
     {
         QCOMPARE(sendOne(Recipient, QString()).failureReason(), QString());
-        const ProviderRequest request = m_provider->requests().last();
+        const ReceivedRequest request = m_provider->requests().last();
         QVERIFY(request.fieldNames().contains(QStringLiteral("Body")));
         QCOMPARE(request.field(QStringLiteral("Body")), QString());
     }
@@ -255,7 +256,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, reply);
-        m_provider->setResponder([status, body](const ProviderRequest&) {
+        m_provider->setResponder([status, body](const ReceivedRequest&) {
             ProviderReply answer;
             answer.status = status;
             answer.body = body;
@@ -277,7 +278,7 @@ private Q_SLOTS:
         WriteWorkingFiles();
         // A reply left by an earlier, interrupted request is never read.
         WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
-        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
         QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
         QCOMPARE(reply.failureReason(), QStringLiteral("Unknown error."));
@@ -289,8 +290,8 @@ private Q_SLOTS:
     {
         WriteWorkingFiles();
         const QString folder = WorkingFolder();
-        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("one")).failureReason(), QString());
-        QCOMPARE(ReadCurlAndWait(QStringLiteral("+15005550001"), QStringLiteral("two")).failureReason().left(11),
+        QCOMPARE(requestAndWait(Recipient, QStringLiteral("one")).failureReason(), QString());
+        QCOMPARE(requestAndWait(QStringLiteral("+15005550001"), QStringLiteral("two")).failureReason().left(11),
             QStringLiteral("Error 21211"));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
         DeleteWorkingFiles();
@@ -317,7 +318,7 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(blocker));
         const int before = int(m_provider->requests().size());
         QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->WriteWorkingFiles());
-        QCOMPARE(ReadCurlAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
+        QCOMPARE(requestAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
         DeleteWorkingFiles();
         QCOMPARE(m_provider->requests().size(), before);
         QFile::remove(blocker);
@@ -329,12 +330,12 @@ private Q_SLOTS:
         const QString replyFile = ReplyFilePath();
         // Where curl would put the reply stands a folder: the provider has the message, curl cannot
         // keep its answer.
-        m_provider->setResponder([this, replyFile](const ProviderRequest& request) {
+        m_provider->setResponder([this, replyFile](const ReceivedRequest& request) {
             QDir().mkpath(replyFile);
             return m_provider->providerReply(request);
         });
         const int before = int(m_provider->requests().size());
-        const RequestOutcome reply = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hi"));
         DeleteWorkingFiles();
         QCOMPARE(reply.kind(), RequestOutcome::Kind::MayHaveBeenSent);
         QCOMPARE(reply.failureReason(), QStringLiteral("No reply from the provider: the message may have been sent."));
@@ -352,7 +353,7 @@ private Q_SLOTS:
     void aLongReplyIsStoppedHoweverItComes()
     {
         QFETCH(int, delivery);
-        m_provider->setResponder([delivery](const ProviderRequest&) {
+        m_provider->setResponder([delivery](const ReceivedRequest&) {
             ProviderReply reply;
             reply.status = 201;
             reply.body = QByteArray(8 << 20, 'x');
@@ -365,7 +366,7 @@ private Q_SLOTS:
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] { largest = std::max(largest, QFileInfo(replyFile).size()); });
         watch.start(1);
-        const RequestOutcome outcome = ReadCurlAndWait(Recipient, QStringLiteral("Hi"));
+        const RequestOutcome outcome = requestAndWait(Recipient, QStringLiteral("Hi"));
         watch.stop();
         DeleteWorkingFiles();
         QCOMPARE(outcome.kind(), RequestOutcome::Kind::MayHaveBeenSent);
@@ -388,7 +389,7 @@ private Q_SLOTS:
     void aServerThatNeverAnswersIsGivenUpWithinTheLimit()
     {
         m_batch->pacing().setRequestTimeouts(5, 1);
-        m_provider->setResponder([](const ProviderRequest&) {
+        m_provider->setResponder([](const ReceivedRequest&) {
             ProviderReply reply;
             reply.delivery = ProviderReply::Delivery::Never;
             return reply;
@@ -463,7 +464,7 @@ private Q_SLOTS:
         QFETCH(QString, recipient);
         QFETCH(QString, message);
         sendOne(recipient, message);
-        const ProviderRequest request = m_provider->requests().last();
+        const ReceivedRequest request = m_provider->requests().last();
         QCOMPARE(request.field(QStringLiteral("Body")), message);
         QCOMPARE(request.field(QStringLiteral("To")), recipient);
         QCOMPARE(request.fieldNames(),
@@ -493,7 +494,7 @@ private Q_SLOTS:
         QFETCH(QString, sender);
         storeAccount(Sid, Token, sending);
         QCOMPARE(sendOne(Recipient, QStringLiteral("Hi")).failureReason(), QString());
-        const ProviderRequest request = m_provider->requests().last();
+        const ReceivedRequest request = m_provider->requests().last();
         QCOMPARE(request.fieldNames(), fields);
         QCOMPARE(request.field(fields.first()), sender);
     }
@@ -620,5 +621,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ReadCurlTest)
-#include "tst_readcurl.moc"
+QTEST_GUILESS_MAIN(ProviderRequestTest)
+#include "tst_providerrequest.moc"

@@ -15,17 +15,17 @@ class AccountSource;
 constexpr qint64 MaxReplyBytes = 1 << 20;
 
 class RequestBatch;
-class RunAndWait;
+class CurlProcess;
 class StepSequence;
 
 // Makes one request and ends with its outcome: curl is run again only while its request
 // certainly never left this machine (six runs at most, one second apart).
-class ReadCurl : public QObject
+class ProviderRequest : public QObject
 {
     Q_OBJECT
 
 public:
-    ReadCurl(RequestBatch& batch, const AccountSource& account, QObject* parent = nullptr);
+    ProviderRequest(RequestBatch& batch, const AccountSource& account, QObject* parent = nullptr);
 
     // Sends the message to one (already normalised) recipient.
     void start(const QString& recipient, const QString& message);
@@ -43,7 +43,7 @@ private:
     RequestBatch& m_batch;
     const AccountSource& m_account;
     StepSequence* m_steps;
-    RunAndWait* m_curl;
+    CurlProcess* m_curl;
     Purpose m_purpose = Purpose::Send;
     QString m_recipient;
     QString m_message;

@@ -16,22 +16,18 @@ class RequestBatch;
 // What a run reports when the program cannot be started.
 constexpr int RunStartFailure = -2147221504 + 53;
 
-// Window style codes 0..6 are kept, anything else becomes 6 (minimized, not activated).
-int SettleWindowStyle(int style);
-
-class RunAndWait : public QObject
+class CurlProcess : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit RunAndWait(RequestBatch& batch, QObject* parent = nullptr);
-    ~RunAndWait() override;
+    explicit CurlProcess(RequestBatch& batch, QObject* parent = nullptr);
+    ~CurlProcess() override;
 
     // Starts the program; standardInput is written to it and then closed. finished() follows,
     // with RunStartFailure and the caption left alone when it cannot be started (also when the
     // program is ending), or with the exit code.
-    void start(const QString& program, const QStringList& arguments, int windowStyle = 6,
-        const QByteArray& standardInput = {});
+    void start(const QString& program, const QStringList& arguments, const QByteArray& standardInput = {});
     // The largest file a child may write, where the system can bound it; 0 (the default): no bound.
     void setMaxFileBytes(qint64 bytes) { m_maxFileBytes = bytes; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "PhoneText.h"
+#include "ProviderReplies.h"
 
 #include "ErrorTrap.h"
-#include "Main.h"
+#include "Reasons.h"
 #include "ReportLocations.h"
+#include "Texts.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <optional>
 
@@ -52,69 +56,63 @@ const QStringList QuoteComma { QStringLiteral("\",") };
 // A message resource's value may be the last of its object.
 const QStringList CommaOrBrace { QStringLiteral(","), QStringLiteral("}") };
 
-} // namespace
-
-QString NormalizeNumber(const QString& number)
+// A top-level value as text: strings as they are, numbers as written (30008), null and
+// anything nested as nothing.
+QString ValueText(const QJsonObject& object, const QString& key)
 {
-    const QString trimmed = TrimSpaces(number);
-    if (trimmed.isEmpty())
+    const QJsonValue value = object.value(key);
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+    case QJsonValue::Bool:
+        return value.toVariant().toString();
+    default:
         return QString();
-    if (trimmed.size() > MaxNumberLength)
-        throw RuntimeError(QStringLiteral("Overflow"));
-    // Every decimal digit counts, in whatever script it was written: an Arabic-Indic or
-    // full-width 5 is a 5, so no digit of the number is lost.
-    QString normalized(u'+');
-    for (const char32_t c : trimmed.toUcs4()) {
-        if (QChar::isDigit(c))
-            normalized.append(QChar(u'0' + QChar::digitValue(c)));
     }
-    return normalized;
 }
 
-bool ContainsLetter(const QString& number)
+} // namespace
+
+ProviderAnswer ParseProviderAnswer(const QString& body)
 {
-    for (const char32_t c : number.toUcs4()) {
-        if (QChar::isLetter(c))
-            return true;
+    ProviderAnswer answer;
+    if (body.isEmpty())
+        return answer;
+    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
+    if (!document.isObject()) {
+        answer.shape = ProviderAnswer::Shape::NotJson;
+        return answer;
     }
-    return false;
+    const QJsonObject object = document.object();
+    if (object.contains(QStringLiteral("body"))) {
+        answer.shape = ProviderAnswer::Shape::MessageResource;
+        answer.sid = ValueText(object, QStringLiteral("sid"));
+        answer.status = ValueText(object, QStringLiteral("status"));
+        answer.errorCode = ValueText(object, QStringLiteral("error_code"));
+        answer.errorMessage = ValueText(object, QStringLiteral("error_message"));
+    } else {
+        answer.shape = ProviderAnswer::Shape::ErrorReply;
+        answer.code = ValueText(object, QStringLiteral("code"));
+        answer.message = ValueText(object, QStringLiteral("message"));
+    }
+    return answer;
+}
+
+QString FlattenReply(const QString& reply)
+{
+    QString flat = reply;
+    flat.remove(u'\t');
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    flat.replace(u'\r', u' ');
+    flat.replace(u'\n', u' ');
+    return flat;
 }
 
 QString ReplyValue(const QString& reply, const QString& key)
 {
     const std::optional<QString> value = CutValue(reply, key, CommaOrBrace);
     return IsIgnored(value) ? QString() : *value;
-}
-
-SenderKind ClassifySender(const QString& trimmed)
-{
-    static const QRegularExpression service(QStringLiteral("^MG[0-9a-fA-F]{32}$"));
-    static const QRegularExpression name(QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9 +\\-_&]{1,11}$"));
-    if (service.match(trimmed).hasMatch())
-        return SenderKind::MessagingService;
-    if (!ContainsLetter(trimmed))
-        return SenderKind::PhoneNumber;
-    return name.match(trimmed).hasMatch() ? SenderKind::SenderName : SenderKind::Invalid;
-}
-
-QString SenderField(const QString& sendingNumber)
-{
-    const QString trimmed = TrimSpaces(sendingNumber);
-    switch (ClassifySender(trimmed)) {
-    case SenderKind::MessagingService:
-        return QStringLiteral("MessagingServiceSid=") + trimmed;
-    case SenderKind::SenderName:
-        return QStringLiteral("From=") + trimmed; // exactly as written
-    case SenderKind::PhoneNumber:
-    case SenderKind::Invalid:
-        break;
-    }
-    return QStringLiteral("From=") + NormalizeNumber(trimmed);
-}
-
-QString TranslatedReason(const QString& reason)
-{
-    return QCoreApplication::translate("Reasons", reason.toUtf8().constData());
 }
 
 QString Undelivered(const QString& reply)
@@ -165,40 +163,8 @@ QString Undelivered(const QString& reply)
     return result;
 }
 
-QString RemoveCountryCode(const QString& number, const QString& code)
+bool IsMessageSid(const QString& sid)
 {
-    QString result = number;
-    ErrorTrap trap(ReportLocation::RemoveCountryCode);
-    trap.step(100, [&] {
-        qsizetype leading = 0;
-        while (leading < number.size() && number.at(leading) == u' ')
-            ++leading;
-        const QString lead = number.mid(leading); // L: without leading spaces
-        const QString trimmed = TrimSpaces(lead); // T: L without trailing spaces
-        if (trimmed.isEmpty()) {
-            result.clear();
-            return;
-        }
-        const bool plus = code.startsWith(u'+');
-        // Positions below are 0-based indexes into T (and L, which only differs at its end).
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < trimmed.size(); ++i) {
-            if (IsDigit(trimmed.at(i))) {
-                start = i;
-                break;
-            }
-            if (i == 0 && plus && trimmed.at(i) == u'+')
-                break;
-        }
-        qsizetype cut = start + code.size();
-        for (qsizetype i = cut; i < trimmed.size(); ++i) {
-            if (IsDigit(trimmed.at(i))) {
-                cut = i;
-                break;
-            }
-        }
-        if (lead.mid(start, code.size()) == code)
-            result = lead.mid(cut);
-    });
-    return result;
+    static const QRegularExpression messageSid(QStringLiteral("^(SM|MM)[0-9a-fA-F]{32}$"));
+    return messageSid.match(sid).hasMatch();
 }
