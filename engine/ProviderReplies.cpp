@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr int MaxNumberLength = 254;
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // The value of a JSON key found by plain text search: from after `"key":` up to the first of the
 // end marks, with every double quote removed and the surrounding spaces trimmed. No value when
 // the key or the end mark is missing. Searches ignore letter case.
