@@ -3,16 +3,12 @@
 #include "AccountWindow.h"
 #include "CaptionProgressBar.h"
 #include "Controls.h"
-#include "FakeProvider.h"
 #include "MainWindow.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"
-#include "ScriptedDialogs.h"
+#include "ProgramFixture.h"
 #include "SettingsStore.h"
 #include "StepSequence.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -32,17 +28,11 @@ const QStringList Numbers { QStringLiteral("+15550100101"), QStringLiteral("+155
 
 // Windows closed and dialogs opened at every moment of a send and of an account test: no use
 // of what is gone, no request after the end, nothing lost.
-class ClosingTest : public QObject
+class ClosingTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    MainWindow* m_window = nullptr;
-
     int requestsSoFar() const { return int(m_provider->requests().size()); }
 
     // Runs the action once, just before the named operation's step of that line starts. Called
@@ -65,36 +55,14 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-    }
-
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ReceivedRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 150; // curl is still waiting when the window closes
-            return reply;
-        });
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
+        m_provider->setReplyDelay(150); // curl is still waiting when the window closes
         SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+15550100199"));
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startProgram();
     }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(NothingLeftInTemp); }
 
     void closingTheMainWindowAtEveryStepOfASend_data()
     {

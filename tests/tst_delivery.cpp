@@ -3,12 +3,9 @@
 #include "DeliveryWindow.h"
 #include "FakeProvider.h"
 #include "MainWindow.h"
+#include "ProgramFixture.h"
 #include "Reasons.h"
-#include "ScriptedDialogs.h"
 #include "SendJournal.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,16 +20,11 @@
 // "Check Delivery" after a send: the provider is asked for each accepted message, the rows fill
 // as its answers come, Check Again asks anew, Copy gives the table as text, and a test account's
 // refusal is said once.
-class DeliveryTest : public QObject
+class DeliveryTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
     // Sends to the numbers and answers the report with "Check Delivery".
     DeliveryWindow* sendAndCheck(const QStringList& numbers)
     {
@@ -51,24 +43,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-        m_provider->useAsApiBase();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
-        m_program = std::make_unique<TestProgram>();
-        m_program->window.show();
-    }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_provider.reset();
-        m_environment.reset();
-    }
+    void init() { startFixture(Provider | StoredAccount | Program | ShownWindow); }
+    void cleanup() { endFixture(); }
 
     void statusesAsTheyArriveThenCheckAgain()
     {

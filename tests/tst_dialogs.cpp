@@ -70,6 +70,12 @@ private Q_SLOTS:
         QVERIFY(box.flags & Qt::TextSelectableByKeyboard);
     }
 
+    void boxesShowLineBreaksButKeepTheTextExact()
+    {
+        QCOMPARE(Dialogs::displayText(QStringLiteral("Done.\r\r\nMessage\r\na, b")),
+            QStringLiteral("Done.\n\nMessage\na, b"));
+    }
+
     void theErrorReport()
     {
         Dialogs::installErrorReport();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "EndRequests.h"
+#include "EnvironmentFixture.h"
 #include "FakeProvider.h"
 #include "ProgramEnd.h"
 #include "ScriptedDialogs.h"
@@ -77,12 +78,11 @@ QList<qint64> ChildrenRunning(qint64 parentId, const QByteArray& program)
 
 // The program ended by the system rather than by its user: SIGTERM (a shutdown) and SIGHUP (its
 // terminal gone) end it as closing its window does, with nobody there to answer a question.
-class EndingTest : public QObject
+class EndingTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<QTemporaryDir> m_runtime;
 
     // A child with the system's usual handling of the signals, whatever the test was started
@@ -126,14 +126,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
+        startFixture();
         m_runtime = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/quorvane-runtime-XXXXXX"));
         QVERIFY(m_runtime->isValid());
     }
     void cleanup()
     {
         m_runtime.reset();
-        m_environment.reset();
+        endFixture();
     }
 
     void theProgramEndsCleanlyOnASignal_data() { addSignals(); }
@@ -153,18 +153,16 @@ private Q_SLOTS:
     void aSendUnderWayEndsCleanlyOnASignal()
     {
         QFETCH(int, signal);
-        FakeProvider provider;
-        provider.setAccount(TestSid, TestToken);
-        provider.useAsApiBase();
-        provider.setResponder([&provider](const ReceivedRequest& request) {
-            ProviderReply reply = provider.providerReply(request);
+        startProvider();
+        m_provider->setResponder([this](const ReceivedRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
             reply.delivery = ProviderReply::Delivery::Never;
             return reply;
         });
         StoreTestAccount();
         const auto program = start(QCoreApplication::applicationFilePath(), QStringLiteral("send"));
         QVERIFY(program->waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(provider.requests().size() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_provider->requests().size() == 1, 30000);
         const QList<qint64> curl = ChildrenRunning(program->processId(), "curl");
         QCOMPARE(curl.size(), 1);
         QCOMPARE(ProcessesUsing(m_environment->tempFolder()), curl); // its reply goes to the working folder

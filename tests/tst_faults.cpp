@@ -7,11 +7,11 @@
 #include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
+#include "ProgramFixture.h"
 #include "ProgramFolder.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
-#include "TestEnvironment.h"
 #include "TestProgram.h"
 
 #include <QApplication>
@@ -67,16 +67,11 @@ Q_DECLARE_METATYPE(ProviderReply)
 
 // The send run under faults: each fault hits one number, the run goes on to the next, the final
 // report is exact, and nothing stays behind in the temporary folder.
-class FaultsTest : public QObject
+class FaultsTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    MainWindow* m_window = nullptr;
     qsizetype m_requestsBefore = 0;
 
     QString send(const QStringList& entries)
@@ -94,32 +89,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(Sid, Token);
-    }
-
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder({});
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startFixture(Provider | StoredAccount | Program | ShownWindow);
         m_requestsBefore = m_provider->requests().size();
     }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(NothingLeftInTemp); }
 
     void aFaultyReplyFailsOnlyItsNumber_data()
     {
@@ -245,11 +220,7 @@ private Q_SLOTS:
 
     void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()
     {
-        m_provider->setResponder([this](const ReceivedRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 2500;
-            return reply;
-        });
+        m_provider->setReplyDelay(2500);
         int ticks = 0;
         int longestWait = 0;
         QStringList commandLines;
@@ -313,11 +284,7 @@ int RunChild(const QString& mode, int argc, char* argv[])
     FakeProvider provider;
     provider.setAccount(Sid, Token);
     provider.useAsApiBase();
-    provider.setResponder([&provider](const ReceivedRequest& request) {
-        ProviderReply reply = provider.providerReply(request);
-        reply.delayMs = 60000;
-        return reply;
-    });
+    provider.setReplyDelay(60000);
     RequestBatch batch;
     AccountValues values;
     MainWindow window(batch, values);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "EnvironmentFixture.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
@@ -37,13 +38,11 @@ QStringList SocketsIn(const QString& folder)
 
 // The real program, started twice on the same settings: the second start brings the first to
 // the front and ends within two seconds, changing nothing.
-class InstanceTest : public QObject
+class InstanceTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-
     std::unique_ptr<QProcess> startProgram(const QString& runtimeFolder = QString())
     {
         auto program = std::make_unique<QProcess>();
@@ -62,8 +61,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_environment = std::make_unique<TestEnvironment>(); }
-    void cleanup() { m_environment.reset(); }
+    void init() { startFixture(); }
+    void cleanup() { endFixture(); }
 
     void aSecondStartBringsTheFirstToTheFrontAndEnds()
     {

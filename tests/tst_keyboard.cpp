@@ -2,13 +2,11 @@
 #include "AccountWindow.h"
 #include "Controls.h"
 #include "DeliveryWindow.h"
-#include "FakeProvider.h"
 #include "MainWindow.h"
 #include "NumberPanel.h"
+#include "ProgramFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,8 +18,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace {
 
@@ -43,15 +39,11 @@ void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // The keyboard in every window: Tab and Shift+Tab move on from the message field, Enter and
 // keypad Enter press the focused button, Escape closes the account and delivery windows as
 // their Close does.
-class KeyboardTest : public QObject
+class KeyboardTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
     [[nodiscard]] static bool activate(QWidget* window)
     {
         window->show();
@@ -76,18 +68,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_program = std::make_unique<TestProgram>();
-    }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
-    }
+    void init() { startFixture(Program); }
+    void cleanup() { endFixture(); }
 
     void tabMovesOnFromTheMessageFieldAndAPastedTabStays()
     {
@@ -146,11 +128,9 @@ private Q_SLOTS:
 
     void enterPressesEveryButtonAndEscapeClosesTheDeliveryWindow()
     {
-        FakeProvider provider;
-        provider.setAccount(TestSid, TestToken);
-        provider.useAsApiBase();
+        startProvider();
         StoreTestAccount();
-        m_program = std::make_unique<TestProgram>(); // reads the account just stored
+        startProgram(); // reads the account just stored
         m_dialogs->answerMessage(DialogAnswer::CheckDelivery);
         m_program->window.show();
         m_program->pressSend({ QStringLiteral("+15550100101") });

@@ -3,14 +3,12 @@
 #include "AccountWindow.h"
 #include "Controls.h"
 #include "DeliveryWindow.h"
-#include "FakeProvider.h"
 #include "MainWindow.h"
 #include "PrivateKeyring.h"
-#include "ScriptedDialogs.h"
+#include "ProgramFixture.h"
 #include "SettingsStore.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 #include <signal.h>
@@ -108,26 +105,10 @@ pid_t KeyringDaemon()
 // The Auth Token and a real keyring (a private gnome-keyring, see tests/with-keyring): kept there
 // and nowhere else, moved there from the settings file, read back at the next start, and kept
 // in the file when the keyring refuses.
-class KeyringTest : public QObject
+class KeyringTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
-    void startProgram()
-    {
-        m_program.reset();
-        m_program = std::make_unique<TestProgram>();
-        m_program->window.show();
-    }
-    AccountWindow& openAccountWindow()
-    {
-        Find<QPushButton>(&m_program->window, "accountButton")->click();
-        return *m_program->window.accountWindow();
-    }
     QByteArray settingsFileBytes() const
     {
         QFile file(m_environment->settingsFile());
@@ -144,26 +125,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(OnPrivateKeyringBus(), "run through tests/with-keyring: it never touches your own keyring");
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
     }
 
     void init()
     {
         ClearKeyring();
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
         SettingsStore::remove(SettingsKeys::Token);
     }
 
     void cleanup()
     {
         UnlockKeyring(); // a test that failed while it was locked leaves the next one a usable keyring
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
+        endFixture();
     }
 
     void aTypedTokenIsKeptInTheKeyringOnlyAndReadBackAtTheNextStart()

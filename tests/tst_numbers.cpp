@@ -7,10 +7,8 @@
 #include "MainWindow.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"
-#include "ScriptedDialogs.h"
+#include "ProgramFixture.h"
 #include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,15 +23,11 @@
 
 // The main window's number handlers: typed entry, sample number, import, removal, clearing
 // and country codes, driven through the dialog seam.
-class NumbersTest : public QObject
+class NumbersTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    MainWindow* m_window = nullptr;
     std::unique_ptr<QTemporaryDir> m_files;
 
     QStringList numbers() const
@@ -70,19 +64,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startFixture(Program | ShownWindow);
         m_files = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(); }
 
     void typedEntry_data()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AccountValues.h"
 #include "Await.h"
+#include "EnvironmentFixture.h"
 #include "ErrorTrap.h"
 #include "FakeProvider.h"
 #include "ProviderReplies.h"
@@ -32,13 +33,11 @@ const QString Recipient = QStringLiteral("+15550100199");
 
 // The request runner end to end: the real curl, over real TLS, against a local server that
 // answers as the provider does.
-class ProviderRequestTest : public QObject
+class ProviderRequestTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<RequestBatch> m_batch;
     std::unique_ptr<AccountValues> m_values;
     QStringList m_captions;
@@ -78,17 +77,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(Sid, Token);
         ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
     }
 
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder({});
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount);
         m_batch = std::make_unique<RequestBatch>();
         connect(m_batch.get(), &RequestBatch::captionChanged, this,
             [this](const QString& caption) { m_captions.append(caption); });
@@ -102,8 +96,7 @@ private Q_SLOTS:
     {
         m_values.reset();
         m_batch.reset();
-        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
-        m_environment.reset();
+        endFixture(NothingLeftInTemp);
     }
 
     void anAcceptedMessage()

@@ -2,16 +2,12 @@
 #include "AccountValues.h"
 #include "AccountWindow.h"
 #include "Controls.h"
-#include "FakeProvider.h"
 #include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "NumberPanel.h"
-#include "ScriptedDialogs.h"
+#include "ProgramFixture.h"
 #include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,22 +23,16 @@
 #include <QTest>
 #include <QTreeView>
 
-#include <memory>
-
 // A seeded random walk over the real windows: clicks on every control, typing, pastes, dialogs
 // answered or cancelled (resuming a send or not, checking delivery), windows closed and
 // reopened, during sends and account tests against the loopback provider. QUORVANE_WALK_SEED repeats a walk;
 // QUORVANE_WALK_SECONDS makes it longer. Whatever happens, nothing crashes and what is stored is what the windows
 // showed.
-class RandomWalkTest : public QObject
+class RandomWalkTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
     QTemporaryDir m_lists;
     QRandomGenerator m_random;
     QStringList m_walked;
@@ -90,8 +80,7 @@ private:
 
     void start()
     {
-        m_program = std::make_unique<TestProgram>([this] { return m_random.generateDouble(); });
-        m_program->window.show();
+        startProgram([this] { return m_random.generateDouble(); });
     }
 
     // The list as the window shows it must be what the store holds once the window has closed.
@@ -190,8 +179,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
         QFile list(m_lists.filePath(QStringLiteral("numbers.txt")));
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("+15550100101\r\n+15005550001\r\n\r\n +44 20 7946 0000 \n+15005550004");
@@ -205,15 +192,8 @@ private Q_SLOTS:
         const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SECONDS");
         qInfo("random walk with QUORVANE_WALK_SEED=%llu", static_cast<unsigned long long>(seed));
         m_random.seed(seed);
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ReceivedRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 30;
-            return reply;
-        });
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
+        m_provider->setReplyDelay(30);
         start();
         QElapsedTimer clock;
         clock.start();
@@ -228,8 +208,7 @@ private Q_SLOTS:
             static_cast<long long>(m_provider->requests().size()));
         QVERIFY(m_program->awaitBatchEnd());
         closeAndCheck();
-        m_dialogs.reset();
-        m_environment.reset();
+        endFixture();
     }
 };
 

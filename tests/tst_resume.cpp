@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
+#include "EnvironmentFixture.h"
 #include "FakeProvider.h"
 #include "MainWindow.h"
 #include "MessageField.h"
@@ -7,7 +8,6 @@
 #include "ScriptedDialogs.h"
 #include "SendJournal.h"
 #include "StepSequence.h"
-#include "TestAccount.h"
 #include "TestEnvironment.h"
 #include "TestProgram.h"
 
@@ -38,14 +38,11 @@ const QString Message = QStringLiteral("Our shop opens at nine tomorrow.");
 
 // A send killed with SIGKILL at several points, and the program started again: whatever the
 // answer to the question, no outcome is lost and, going on, no number reached gets it twice.
-class ResumeTest : public QObject
+class ResumeTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-
     int requestsTo(const QString& number) const
     {
         int count = 0;
@@ -101,22 +98,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ReceivedRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 150;
-            return reply;
-        });
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount);
+        m_provider->setReplyDelay(150);
     }
-    void cleanup()
-    {
-        m_provider.reset();
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(); }
 
     void killedAndStartedAgain_data()
     {

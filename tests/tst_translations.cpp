@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CaptionProgressBar.h"
 #include "Controls.h"
+#include "EnvironmentFixture.h"
 #include "MainWindow.h"
 #include "NumberPanel.h"
 #include "SmsSegments.h"
-#include "TestEnvironment.h"
 #include "TestProgram.h"
 #include "Translations.h"
 
@@ -16,8 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -45,7 +43,7 @@ QString CancelButtonText()
 // the user's languages ask for it, with Qt's own buttons in the same language; English when
 // English comes first or no language has a translation. The translations are the built ones
 // beside the test program, unless a test puts one in the user's data folder.
-class TranslationsTest : public QObject
+class TranslationsTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
@@ -60,17 +58,14 @@ public:
         qunsetenv("LC_MESSAGES");
     }
 
-private:
-    std::unique_ptr<TestEnvironment> m_environment;
-
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>(); // the user's data folder is its own, empty
+        startFixture(); // the user's data folder is its own, empty
         // No system data folder holds a translation (an installed package's would come first).
         qputenv("XDG_DATA_DIRS", QFile::encodeName(m_environment->tempFolder() + QStringLiteral("/system-data")));
     }
-    void cleanup() { m_environment.reset(); }
+    void cleanup() { endFixture(); }
 
     void germanWhenTheUserAsksForIt()
     {

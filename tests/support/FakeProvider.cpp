@@ -274,6 +274,12 @@ void FakeProvider::setResponder(std::function<ProviderReply(const ReceivedReques
     m_responder = std::move(responder);
 }
 
+void FakeProvider::setReplyDelay(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_replyDelayMs = ms;
+}
+
 void FakeProvider::dropNextConnections(int count)
 {
     QMutexLocker lock(&m_mutex);
@@ -298,12 +304,18 @@ bool FakeProvider::takeDroppedConnection()
 ProviderReply FakeProvider::respond(const ReceivedRequest& request)
 {
     std::function<ProviderReply(const ReceivedRequest&)> responder;
+    int delayMs = 0;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
         responder = m_responder;
+        delayMs = m_replyDelayMs;
     }
-    return responder ? responder(request) : providerReply(request);
+    if (responder)
+        return responder(request);
+    ProviderReply reply = providerReply(request);
+    reply.delayMs = delayMs;
+    return reply;
 }
 
 ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const

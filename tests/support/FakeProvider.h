@@ -66,6 +66,8 @@ public:
     void setAccount(const QString& sid, const QString& token);
     // Replaces the provider-like behaviour; the responder runs on the server's thread.
     void setResponder(std::function<ProviderReply(const ReceivedRequest&)> responder);
+    // The provider-like replies come this much later, so that a test can act while curl waits.
+    void setReplyDelay(int ms);
     // The provider-like behaviour: authentication, the test credentials' magic numbers, validation.
     ProviderReply providerReply(const ReceivedRequest& request) const;
     // The account's test credentials: messages are created, nothing else may be asked (403).
@@ -92,6 +94,7 @@ private:
     QString m_sid;
     QString m_token;
     std::function<ProviderReply(const ReceivedRequest&)> m_responder;
+    int m_replyDelayMs = 0;
     QList<ReceivedRequest> m_requests;
     bool m_testCredentials = false;
     // The messages created, by SID: their recipient and how often they were asked for since.
