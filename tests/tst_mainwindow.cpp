@@ -8,7 +8,6 @@
 #include "MouseMoves.h"
 #include "NumberPanel.h"
 #include "ProgramFixture.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -26,7 +25,7 @@ class MainWindowTest : public QObject, private ProgramFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startFixture(OwnProgramFolder); }
+    void init() { startFixture(OwnProgramFolder | Program); }
     void cleanup() { endFixture(); }
 
     void controlTable_data()
@@ -70,8 +69,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         // Where the table puts it: on the window, or inside the message frame.
@@ -98,8 +96,7 @@ private Q_SLOTS:
 
     void windowFrame()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(536, 585));
@@ -139,8 +136,7 @@ private Q_SLOTS:
 
     void pointerFeedback()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MoveMouseOver(Find<QPushButton>(&window, "accountButton"));
@@ -171,7 +167,6 @@ private Q_SLOTS:
 
     void theProgramLeavesOtherWindowsTitlesAlone()
     {
-        TestProgram program;
         // The application title is the program's own: Qt's display name, which it would append to
         // every other window's title ("Application Error — Quorvane"), stays unset.
         QCOMPARE(Dialogs::applicationTitle(), QStringLiteral("Quorvane"));
@@ -180,17 +175,15 @@ private Q_SLOTS:
 
     void theListAndTheMessageHaveNames()
     {
-        TestProgram program;
-        QCOMPARE(Find<QTreeView>(program.window.numbers(), "numberList")->accessibleName(),
+        QCOMPARE(Find<QTreeView>(m_window->numbers(), "numberList")->accessibleName(),
             QStringLiteral("Phone Numbers With Country Codes"));
-        QCOMPARE(Find<MessageField>(&program.window, "messageEdit")->accessibleName(), QStringLiteral("Message"));
-        QVERIFY(!Find<QTreeView>(program.window.numbers(), "numberList")->accessibleDescription().isEmpty());
+        QCOMPARE(Find<MessageField>(m_window, "messageEdit")->accessibleName(), QStringLiteral("Message"));
+        QVERIFY(!Find<QTreeView>(m_window->numbers(), "numberList")->accessibleDescription().isEmpty());
     }
 
     void comingToTheFront()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         window.show();
         window.showMinimized();
         window.comeToFront();

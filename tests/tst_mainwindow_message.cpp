@@ -4,7 +4,6 @@
 #include "MessageField.h"
 #include "NumberListModel.h"
 #include "ProgramFixture.h"
-#include "TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,13 +18,12 @@ class MainWindowMessageTest : public QObject, private ProgramFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startFixture(OwnProgramFolder); }
+    void init() { startFixture(OwnProgramFolder | Program); }
     void cleanup() { endFixture(); }
 
     void characterCounter()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
         QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QStringLiteral("Hello"));
         QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("955 Characters Left"));
@@ -38,8 +36,7 @@ private Q_SLOTS:
 
     void theCostOfTheWholeSendFollowsMessageAndList()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         window.items().addAll({ QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3") });
         QCOMPARE(Find<QLabel>(&window, "sendCostLabel")->text(), QStringLiteral("0 segments (GSM-7) \u00D7 3 = 0"));
         QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QString(161, u'a'));
@@ -61,8 +58,7 @@ private Q_SLOTS:
 
     void theMessageNeverExceeds960Characters()
     {
-        TestProgram program;
-        MainWindow& window = program.window;
+        MainWindow& window = *m_window;
         QApplication::clipboard()->setText(QString(1000, u'x'));
         Find<MessageField>(&window, "messageEdit")->paste();
         QCOMPARE(Find<MessageField>(&window, "messageEdit")->message().size(), 960);
