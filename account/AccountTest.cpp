@@ -33,7 +33,7 @@ AccountTest::AccountTest(
         if (m_pointer)
             m_pointer->setPointer(Pointer::Busy);
     });
-    steps.step(102, [this] { m_batch.WriteWorkingFiles(); });
+    steps.step(102, [this] { m_batch.prepareWorkingFolder(); });
     steps.waitingStep(104, [this] {
         const QString verified = m_values.value(AccountField::VerifiedNumber);
         // A verified number that cannot be formed sends nothing and ends as no connection would.
@@ -44,7 +44,7 @@ AccountTest::AccountTest(
         } else // the message itself is sent as it is, in every language
             m_request->start(NormalizeNumber(TrimSpaces(verified)), QStringLiteral("Test Account Settings"));
     });
-    steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(106, [this] { m_batch.removeWorkingFolder(); });
     steps.step(108, [this] { m_reason = m_outcome.failureReason(); });
     steps.step(112, [this] {
         if (!m_reason.isEmpty())

@@ -41,8 +41,9 @@ MainWindow::MainWindow(RequestBatch& batch, AccountValues& values, QWidget* pare
     buildControls();
     new EnterPressesButtons(this);
     m_pointer->showBusyState(*m_busy);
-    // Every wait for curl shows its counter here, whichever window started the request.
-    connect(&m_batch, &RequestBatch::captionChanged, progressBar, &CaptionProgressBar::setCaption);
+    // Every operation's progress shows here, whichever window started it.
+    connect(&m_batch.progress(), &Progress::captionChanged, progressBar, &CaptionProgressBar::setCaption);
+    connect(&m_batch.progress(), &Progress::valueChanged, progressBar, &CaptionProgressBar::setValue);
     load();
     const NumberListModel& list = items().model();
     for (const auto change : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
@@ -95,7 +96,7 @@ void MainWindow::buildControls()
     sendCostLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sendButton = MakeButton(this, "sendButton", tr("Send Message"), Twips(120, 7740, 7800, 405));
     progressBar = MakeControl<CaptionProgressBar>(this, "progressBar", Twips(120, 8260, 7800, 405));
-    m_send = new SendController(m_batch, m_values, items(), *messageEdit, *progressBar, *m_busy, this);
+    m_send = new SendController(m_batch, m_values, items(), *messageEdit, *m_busy, this);
     connect(m_send, &SendController::deliveryCheckWanted, this, &MainWindow::checkDelivery);
 
     const QList<QWidget*> tabOrder

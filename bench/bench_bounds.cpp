@@ -16,6 +16,7 @@
 #include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
+#include "ProviderRequest.h"
 #include "SampleNumbers.h"
 #include "ScriptedDialogs.h"
 #include "TestAccount.h"
@@ -72,11 +73,13 @@ int MeasureSend(const char* label)
     Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
     window.items().addAll({ QStringLiteral("+15550100199") });
 
-    // curl writes the reply to the batch's reply file; how large that grows is watched as well.
+    // curl writes the reply to the request's reply file; how large that grows is watched as well.
     qint64 largestReplyFile = 0;
     QTimer replyWatch;
-    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch,
-        [&] { largestReplyFile = std::max(largestReplyFile, QFileInfo(program.batch.replyFilePath()).size()); });
+    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch, [&] {
+        largestReplyFile
+            = std::max(largestReplyFile, QFileInfo(ProviderRequest::replyPathIn(program.batch.workingFolder())).size());
+    });
     replyWatch.start(10);
     const double before = PeakMiB();
     QElapsedTimer clock;

@@ -41,8 +41,8 @@ public:
     int entryCount() const override { return int(m_entries.size()); }
     QString entryText(int position) const override { return m_entries.at(position - 1); }
     QString messageText() const override { return Message; }
-    void setProgressValue(double) override { }
-    void setProgressCaption(const QString& caption) override
+    // Each number's start, as its caption reaches the progress bar.
+    void noteCaption(const QString& caption)
     {
         if (caption.startsWith(QStringLiteral("Processing: ")))
             numberStartsNs.push_back(clock.nsecsElapsed());
@@ -65,6 +65,8 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
 {
     QuietRunWindow window(SampleNumbers(count));
     SendRun run(batch, values, window);
+    QObject::connect(&batch.progress(), &Progress::captionChanged, &run,
+        [&window](const QString& caption) { window.noteCaption(caption); });
     if (journal)
         run.keepJournal(*journal);
     QSignalSpy finished(&run, &SendRun::finished);

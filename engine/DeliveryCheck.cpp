@@ -72,7 +72,7 @@ DeliveryCheck::DeliveryCheck(
     , m_messages(messages)
 {
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { m_batch.WriteWorkingFiles(); });
+    steps.step(100, [this] { m_batch.prepareWorkingFolder(); });
     const int nextMessage = steps.waitingStep(102, [this] {
         m_asked = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second);
         if (m_asked)
@@ -111,5 +111,5 @@ DeliveryCheck::DeliveryCheck(
         ++m_row;
         m_steps->jumpTo(nextMessage);
     });
-    steps.step(108, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(108, [this] { m_batch.removeWorkingFolder(); });
 }

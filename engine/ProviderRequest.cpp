@@ -129,7 +129,7 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
     // One byte past the longest reply tells a reply that is too long from one that just fits.
     m_curl->setMaxFileBytes(MaxReplyBytes + 1);
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
+    steps.step(100, [this] { DeleteFileSilently(m_replyPath); });
     steps.step(102, [this] {
         // The SID stays in the path as typed, "." and ".." included (curl is told not to fold them).
         const QString sid = TrimSpaces(m_account.accountSid());
@@ -159,20 +159,20 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
         const Pacing& pacing = m_batch.pacing();
         // "--globoff": brackets and braces in the address are the SID's own, never a list of
         // addresses to ask one after the other.
-        m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
+        m_arguments = { QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
             m_purpose == Purpose::Send ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--globoff"),
             QStringLiteral("--path-as-is"), QStringLiteral("--connect-timeout"),
             QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
             QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
             QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RunReport),
-            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_batch.replyFilePath() });
+            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_replyPath };
         m_argumentsFormed = true;
     });
     // A request whose arguments could not be formed is not sent at all (the previous request's
     // arguments would reach the previous recipient): it ends as "Could not connect".
     const int runCurl = steps.waitingStep(110, [this] {
         if (m_argumentsFormed)
-            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), m_standardInput);
+            m_curl->start(m_curlPath, m_arguments, m_standardInput);
         else
             m_steps->resume();
     });
@@ -196,7 +196,7 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
     steps.step(122, [this] {
         if (!m_replied)
             return;
-        const QFileInfo reply(m_batch.replyFilePath());
+        const QFileInfo reply(m_replyPath);
         if (reply.size() > MaxReplyBytes) // no reply of the provider's is that long
             m_mayHaveLeft = true;
         else if (reply.size() > 0) // no file at all is a complete transfer of nothing
@@ -210,13 +210,18 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
         else
             m_outcome = RequestOutcome::notSent(CouldNotConnect);
     });
-    steps.step(128, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
+    steps.step(128, [this] { DeleteFileSilently(m_replyPath); });
     connect(m_curl, &CurlProcess::finished, this, [this](int exitCode) {
         m_exitCode = exitCode;
         m_steps->resume();
     });
     connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_outcome); });
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+}
+
+QString ProviderRequest::replyPathIn(const QString& workingFolder)
+{
+    return workingFolder + QStringLiteral("/message.txt");
 }
 
 void ProviderRequest::start(const QString& recipient, const QString& message)
@@ -237,6 +242,11 @@ void ProviderRequest::begin(
     m_recipient = recipient;
     m_message = message;
     m_address.clear();
+    // Without the batch's working folder there is nowhere to keep the reply: curl is not run.
+    const QString folder = m_batch.workingFolder();
+    m_replyPath = folder.isEmpty() ? QString() : replyPathIn(folder);
+    m_curlPath = folder.isEmpty() ? QString() : FindCurl();
+    m_arguments.clear();
     m_argumentsFormed = false;
     m_replied = false;
     m_mayHaveLeft = false;

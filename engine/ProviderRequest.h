@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The provider request runner: one request through curl, framed by the batch's working files
-// (RequestBatch::WriteWorkingFiles and DeleteWorkingFiles).
+// A request to the provider: one message sent, or one message asked about, through curl. It owns
+// what makes it (its curl, its arguments, its reply file in the batch's working folder) and what
+// came of it (its outcome); the batch's working folder must exist while it runs.
 
 #include "RequestOutcome.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class AccountSource;
 
@@ -33,6 +35,11 @@ public:
     // must be a message SID (IsMessageSid): no other request is ever made for a check.
     void startCheck(const QString& messageSid);
 
+    // The arguments curl was given for the latest request.
+    QStringList arguments() const { return m_arguments; }
+    // Where a request keeps its reply while it runs: one file in the batch's working folder.
+    static QString replyPathIn(const QString& workingFolder);
+
 Q_SIGNALS:
     void finished(const RequestOutcome& outcome);
 
@@ -49,6 +56,9 @@ private:
     QString m_message;
     QString m_messageSid;
     QString m_address;
+    QString m_curlPath;
+    QString m_replyPath;
+    QStringList m_arguments;
     QByteArray m_standardInput;
     bool m_argumentsFormed = false;
     int m_exitCode = 0;

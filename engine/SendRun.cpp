@@ -35,7 +35,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         }
     });
     steps.step(102, [this] { m_failures.clear(); });
-    steps.step(104, [this] { m_batch.WriteWorkingFiles(); });
+    steps.step(104, [this] { m_batch.prepareWorkingFolder(); });
     steps.step(106, [this] {
         m_endPosition = m_window.entryCount();
         m_position = 1;
@@ -53,7 +53,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             recorded = m_journal->begin(m_window.messageText(), entries);
         }
         if (!recorded) { // a send that could not be gone on with after a stop sends nothing at all
-            m_batch.DeleteWorkingFiles();
+            m_batch.removeWorkingFolder();
             m_steps->skipToEnd();
             m_window.showMessage(
                 tr("Nothing was sent: the send could not be recorded (%1).").arg(m_journal->failure()));
@@ -70,9 +70,9 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (!m_entryRead || m_reached.removeOne(JournalNumber(m_entry)))
             m_steps->jumpTo(m_afterEntry);
         else
-            m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
+            m_batch.progress().setValue(qRound(double(m_position) / m_window.entryCount() * 100));
     });
-    steps.step(112, [this] { m_window.setProgressCaption(tr("Processing: %1").arg(m_entry)); });
+    steps.step(112, [this] { m_batch.progress().setCaption(tr("Processing: %1").arg(m_entry)); });
     steps.yieldStep(114);
     steps.step(116, [this] { m_window.setBusy(true); });
     steps.waitingStep(118, [this] {
@@ -113,14 +113,14 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         if (!journalStopped() && ++m_position <= m_endPosition)
             m_steps->jumpTo(nextEntry);
     });
-    steps.step(132, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(132, [this] { m_batch.removeWorkingFolder(); });
     steps.step(132, [this] {
         if (m_journal && !journalStopped())
             m_journal->finish();
     });
     steps.step(134, [this] { m_window.setBusy(false); });
-    steps.step(136, [this] { m_window.setProgressValue(0); });
-    steps.step(138, [this] { m_window.setProgressCaption(RequestBatch::idleCaption()); });
+    steps.step(136, [this] { m_batch.progress().setValue(0); });
+    steps.step(138, [this] { m_batch.progress().setCaption(Progress::idleCaption()); });
     steps.step(140, [this] {
         if (!TrimSpaces(m_failures).isEmpty())
             m_failures = QStringLiteral("\r\n") + tr("Message was not sent to the following:") + m_failures;

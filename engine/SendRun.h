@@ -22,8 +22,6 @@ public:
     virtual QString entryText(int position) const = 0;
     // The message as it stands now, line breaks as CR LF.
     virtual QString messageText() const = 0;
-    virtual void setProgressValue(double percent) = 0;
-    virtual void setProgressCaption(const QString& caption) = 0;
     virtual void setBusy(bool busy) = 0;
     // An OK box captioned with the application title.
     virtual void showMessage(const QString& text) = 0;

@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         m_batch = std::make_unique<RequestBatch>();
         m_captions.clear();
-        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+        connect(&m_batch->progress(), &Progress::captionChanged, this,
             [this](const QString& caption) { m_captions.append(caption); });
     }
     void cleanup() { m_batch.reset(); }

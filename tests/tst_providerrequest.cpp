@@ -41,6 +41,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<RequestBatch> m_batch;
     std::unique_ptr<AccountValues> m_values;
+    std::unique_ptr<ProviderRequest> m_request; // the latest
     QStringList m_captions;
     QStringList m_reports;
     ShortPauses m_pauses;
@@ -54,18 +55,18 @@ private:
     // One request, waited for here in the test.
     RequestOutcome requestAndWait(const QString& recipient, const QString& message)
     {
-        ProviderRequest request(*m_batch, *m_values);
-        QSignalSpy finished(&request, &ProviderRequest::finished);
-        request.start(recipient, message);
+        m_request = std::make_unique<ProviderRequest>(*m_batch, *m_values);
+        QSignalSpy finished(m_request.get(), &ProviderRequest::finished);
+        m_request->start(recipient, message);
         if (finished.isEmpty())
             [&] { QVERIFY(finished.wait(60000)); }();
         return finished.value(0).value(0).value<RequestOutcome>();
     }
-    void WriteWorkingFiles() { m_batch->WriteWorkingFiles(); }
-    void DeleteWorkingFiles() { m_batch->DeleteWorkingFiles(); }
+    void WriteWorkingFiles() { m_batch->prepareWorkingFolder(); }
+    void DeleteWorkingFiles() { m_batch->removeWorkingFolder(); }
     QString WorkingFolder() const { return m_batch->workingFolder(); }
-    QString ReplyFilePath() const { return m_batch->replyFilePath(); }
-    QStringList CurlArguments() const { return m_batch->curlArguments(); }
+    QString ReplyFilePath() const { return ProviderRequest::replyPathIn(WorkingFolder()); }
+    QStringList CurlArguments() const { return m_request->arguments(); }
     int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
     RequestOutcome sendOne(const QString& recipient, const QString& message)
     {
@@ -90,7 +91,7 @@ private Q_SLOTS:
         m_provider->setResponder({});
         StoreTestAccount();
         m_batch = std::make_unique<RequestBatch>();
-        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+        connect(&m_batch->progress(), &Progress::captionChanged, this,
             [this](const QString& caption) { m_captions.append(caption); });
         m_pauses.attach(m_batch->pacing());
         m_values = std::make_unique<AccountValues>();
@@ -100,6 +101,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_request.reset();
         m_values.reset();
         m_batch.reset();
         QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QFile(blocker).open(QIODevice::WriteOnly);
         qputenv("TMPDIR", QFile::encodeName(blocker));
         const int before = int(m_provider->requests().size());
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->WriteWorkingFiles());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->prepareWorkingFolder());
         QCOMPARE(requestAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
         DeleteWorkingFiles();
         QCOMPARE(m_provider->requests().size(), before);
@@ -600,13 +602,13 @@ private Q_SLOTS:
     void aBatchFolderNamesTheProcessThatMadeIt()
     {
         RequestBatch batch;
-        batch.WriteWorkingFiles();
+        batch.prepareWorkingFolder();
         const QString name = QFileInfo(batch.workingFolder()).fileName();
         QVERIFY2(
             name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())), qPrintable(name));
         RemoveLeftWorkingFolders(); // this process runs: its folder stays
         QVERIFY(QFileInfo(batch.workingFolder()).isDir());
-        batch.DeleteWorkingFiles();
+        batch.removeWorkingFolder();
     }
 
     void aSendingNumberTooLongIsReportedAndNotSent()

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "Progress.h"
+
+QString Progress::idleCaption()
+{
+    return tr("Progress Bar");
+}
