@@ -20,6 +20,17 @@ class AccountTest : public BatchOperation
     Q_OBJECT
 
 public:
+    enum class Step {
+        CheckSender,
+        PrepareFolder,
+        Request,
+        RemoveFolder,
+        TakeReason,
+        TellFailure,
+        TellSuccess,
+        ShowDefaultPointer,
+    };
+
     // window: the account window and its pointer, while they last; mainWindow: where the
     // result shows when the account window is gone or hidden.
     AccountTest(RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer,

@@ -33,7 +33,7 @@ double PauseCpuShare()
 {
     Pacing fullLength;
     StepSequence sequence(QStringLiteral("Bench.Pause"), fullLength);
-    sequence.waitingStep(1, [&sequence] { sequence.pauseSeconds(3); });
+    sequence.waitingStep(1, 1, [&sequence] { sequence.pauseSeconds(3); });
     QSignalSpy finished(&sequence, &StepSequence::finished);
     const double cpuBefore = ProcessCpuMs();
     QElapsedTimer wall;

@@ -23,6 +23,7 @@ class BatchOperation : public QObject
 public:
     // Starts and returns at once; false, doing nothing, when another batch of requests is under way.
     bool start();
+    const StepSequence& steps() const { return *m_steps; }
 
 Q_SIGNALS:
     // After the last step, the batch given back.

@@ -72,26 +72,26 @@ DeliveryCheck::DeliveryCheck(
     , m_messages(messages)
 {
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { m_batch.prepareWorkingFolder(); });
-    const int nextMessage = steps.waitingStep(102, [this] {
+    steps.step(Step::PrepareFolder, 100, [this] { m_batch.prepareWorkingFolder(); });
+    steps.waitingStep(Step::AskAboutMessage, 102, [this] {
         m_asked = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second);
         if (m_asked)
             m_request->startCheck(m_messages.at(m_row).second);
         else
             m_steps->resume();
     });
-    steps.waitingStep(104, [this] {
+    steps.waitingStep(Step::PauseBeforeAsking, 104, [this] {
         m_askAgain = m_asked && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
         if (m_askAgain)
             m_steps->pauseSeconds(FirstRetrySeconds << m_retries++);
         else
             m_steps->resume();
     });
-    steps.step(106, [this, nextMessage] {
+    steps.step(Step::ReadAnswer, 106, [this] {
         if (m_row >= m_messages.size())
             return;
         if (m_askAgain) {
-            m_steps->jumpTo(nextMessage);
+            m_steps->jumpTo(Step::AskAboutMessage);
             return;
         }
         m_retries = 0;
@@ -109,7 +109,7 @@ DeliveryCheck::DeliveryCheck(
             Q_EMIT checked(m_row, ReadMessageState(m_outcome));
         }
         ++m_row;
-        m_steps->jumpTo(nextMessage);
+        m_steps->jumpTo(Step::AskAboutMessage);
     });
-    steps.step(108, [this] { m_batch.removeWorkingFolder(); });
+    steps.step(Step::RemoveFolder, 108, [this] { m_batch.removeWorkingFolder(); });
 }

@@ -34,6 +34,8 @@ class DeliveryCheck : public BatchOperation
     Q_OBJECT
 
 public:
+    enum class Step { PrepareFolder, AskAboutMessage, PauseBeforeAsking, ReadAnswer, RemoveFolder };
+
     // messages: number and message SID, as the provider accepted them. A message without a valid
     // message SID is never asked for.
     DeliveryCheck(RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages,

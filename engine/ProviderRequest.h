@@ -27,6 +27,20 @@ class ProviderRequest : public QObject
     Q_OBJECT
 
 public:
+    enum class Step {
+        RemoveOldReply,
+        FormAddress,
+        FormArguments,
+        RunCurl,
+        ReadRunReport,
+        PauseBeforeRetry,
+        CountRun,
+        RunAgain,
+        ReadReply,
+        DecideOutcome,
+        RemoveReply,
+    };
+
     ProviderRequest(RequestBatch& batch, const AccountSource& account, QObject* parent = nullptr);
 
     // Sends the message to one (already normalised) recipient.
@@ -35,6 +49,7 @@ public:
     // must be a message SID (IsMessageSid): no other request is ever made for a check.
     void startCheck(const QString& messageSid);
 
+    const StepSequence& steps() const { return *m_steps; }
     // The arguments curl was given for the latest request.
     QStringList arguments() const { return m_arguments; }
     // Where a request keeps its reply while it runs: one file in the batch's working folder.

@@ -36,6 +36,35 @@ class SendRun : public BatchOperation
     Q_OBJECT
 
 public:
+    enum class Step {
+        CountEntries,
+        TellNoNumbers,
+        CheckSender,
+        ClearFailures,
+        PrepareFolder,
+        FirstEntry,
+        BeginJournal,
+        ReadEntry,
+        PassOverReached,
+        ShowNumber,
+        LetWindowDraw,
+        ShowBusy,
+        Request,
+        TakeReason,
+        NoteFailure,
+        Record,
+        Pause,
+        LetWindowDrawAfterPause,
+        NextEntry,
+        RemoveFolder,
+        FinishJournal,
+        ShowIdle,
+        ResetProgress,
+        ResetCaption,
+        HeadFailures,
+        Report,
+    };
+
     SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
 
     // Keeps the run's journal there. With goingOn (what the journal said of its unfinished send),
@@ -51,7 +80,6 @@ private:
     QString m_failures;
     int m_position = 0;
     int m_endPosition = 0;
-    int m_afterEntry = 0; // the step that moves on to the next entry
     bool journalStopped() const { return m_stoppedAfter >= 0; }
 
     bool m_entryRead = false;

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void finished();
 
 private:
+    enum class Step { ShowBusy, OpenNextFile, ReadPiece, ShowIdle, TellNotAdded };
+
     void LoadListFile(const QString& path);
     void readPiece();
 
@@ -38,8 +40,6 @@ private:
     QWidget* m_parent;
     StepSequence* m_steps;
     int m_next = 0;
-    int m_nextFile = 0; // the step that takes the next file
-    int m_readPiece = 0; // the step that reads the next piece of the file
     QFile m_file;
     ListFileReader m_reader;
     int m_tooLong = 0;

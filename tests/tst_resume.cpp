@@ -4,8 +4,10 @@
 #include "MainWindow.h"
 #include "MessageField.h"
 #include "NumberListModel.h"
+#include "ReportLocations.h"
 #include "ScriptedDialogs.h"
 #include "SendJournal.h"
+#include "SendRun.h"
 #include "StepSequence.h"
 #include "TestAccount.h"
 #include "TestEnvironment.h"
@@ -293,7 +295,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         TestProgram program;
         program.pressSend(Numbers, Message);
-        auto* steps = program.window.findChild<StepSequence*>(QStringLiteral("Form1.PushButton17_Click"));
+        auto* steps = program.window.findChild<StepSequence*>(ReportLocation::SendMessage);
         QVERIFY(steps);
         // From the second number's request on, the journal's file can grow no more, as on a full disk.
         struct FileSizeLimit
@@ -314,8 +316,8 @@ private Q_SLOTS:
             }
         } limit;
         int requestSteps = 0;
-        connect(steps, &StepSequence::stepStarting, steps, [&](int line) {
-            if (line == 118 && ++requestSteps == 2)
+        connect(steps, &StepSequence::stepStarting, steps, [&](int step) {
+            if (step == int(SendRun::Step::Request) && ++requestSteps == 2)
                 limit.set(QFileInfo(journalPath()).size());
         });
         QVERIFY(program.awaitBatchEnd());
