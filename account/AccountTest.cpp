@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "AccountTest.h"
+#include "account/AccountTest.h"
 
-#include "AccountValues.h"
-#include "Dialogs.h"
-#include "PhoneNumbers.h"
-#include "PointerFeedback.h"
-#include "ProviderRequest.h"
-#include "Reasons.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "SenderIds.h"
-#include "StepSequence.h"
-#include "Texts.h"
+#include "account/AccountValues.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
+#include "ui/Dialogs.h"
+#include "ui/PointerFeedback.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // step by step on the event loop. It belongs to no window: the account window may close in the
 // middle, and the result then shows over the main window.
 
-#include "BatchOperation.h"
+#include "engine/BatchOperation.h"
 
 #include <QPointer>
 #include <QString>

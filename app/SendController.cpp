@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "SendController.h"
+#include "app/SendController.h"
 
-#include "BusyState.h"
-#include "Dialogs.h"
-#include "ListItems.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "RequestBatch.h"
-#include "SendJournal.h"
+#include "app/MessageField.h"
+#include "engine/RequestBatch.h"
+#include "engine/SendJournal.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "ui/BusyState.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QStandardPaths>

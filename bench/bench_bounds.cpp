@@ -9,19 +9,19 @@
 // which holds the reply and its copies on the way out, and the writing of the list files stay
 // in this parent process.
 
-#include "BenchFigures.h"
-#include "ButtonImport.h"
-#include "Controls.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ProviderRequest.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "bench/BenchFigures.h"
+#include "bench/ButtonImport.h"
+#include "bench/SampleNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,16 +3,16 @@
 // provider with its journal and without, pauses left out so that only the requests and the
 // journal remain, and the bare cost of one number's two journal lines, each synced to disk.
 
-#include "AccountValues.h"
-#include "BenchFigures.h"
-#include "FakeProvider.h"
-#include "RequestBatch.h"
-#include "RequestOutcome.h"
-#include "SampleNumbers.h"
-#include "SendJournal.h"
-#include "SendRun.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "bench/BenchFigures.h"
+#include "bench/SampleNumbers.h"
+#include "engine/RequestBatch.h"
+#include "engine/RequestOutcome.h"
+#include "engine/SendJournal.h"
+#include "engine/SendRun.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

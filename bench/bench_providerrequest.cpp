@@ -3,14 +3,14 @@
 // request made by curl started directly with the same arguments and standard input, and their
 // ratio.
 
-#include "AccountValues.h"
-#include "BenchFigures.h"
-#include "CurlProcess.h"
-#include "FakeProvider.h"
-#include "ProviderRequest.h"
-#include "RequestBatch.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "bench/BenchFigures.h"
+#include "engine/CurlProcess.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

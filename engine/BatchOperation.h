@@ -6,7 +6,7 @@
 // step), makes its requests through one request runner whose reply wakes the waiting step, and
 // stops where it is when the program ends.
 
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
 #include <QObject>
 #include <QString>

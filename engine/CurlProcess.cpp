@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "CurlProcess.h"
+#include "engine/CurlProcess.h"
 
-#include "Platform.h"
-#include "ProgramFolder.h"
-#include "RequestBatch.h"
+#include "engine/Platform.h"
+#include "engine/ProgramFolder.h"
+#include "engine/RequestBatch.h"
 
 #include <QDir>
 #include <QFileInfo>

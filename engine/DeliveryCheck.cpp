@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryCheck.h"
+#include "engine/DeliveryCheck.h"
 
-#include "ProviderRequest.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "StepSequence.h"
+#include "engine/ProviderRequest.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/StepSequence.h"
 
 namespace {
 
@@ -27,44 +27,6 @@ bool TestCredentialsRefused(const RequestOutcome& outcome)
 }
 
 } // namespace
-
-MessageState::Stage MessageState::stage() const
-{
-    if (!notChecked.isEmpty())
-        return Stage::NotChecked;
-    if (status == QStringLiteral("delivered") || status == QStringLiteral("read"))
-        return Stage::Delivered;
-    if (status == QStringLiteral("undelivered") || status == QStringLiteral("failed") || status.isEmpty())
-        return Stage::NotDelivered;
-    return Stage::OnTheWay;
-}
-
-MessageState ReadMessageState(const RequestOutcome& outcome)
-{
-    MessageState state;
-    const ProviderAnswer& answer = outcome.answer();
-    switch (outcome.kind()) {
-    case RequestOutcome::Kind::NotSent:
-        state.notChecked = DeliveryCheck::tr("the provider could not be reached");
-        return state;
-    case RequestOutcome::Kind::MayHaveBeenSent:
-        state.notChecked = DeliveryCheck::tr("no usable reply from the provider");
-        return state;
-    case RequestOutcome::Kind::Answered:
-        break;
-    }
-    if (answer.shape == ProviderAnswer::Shape::MessageResource) {
-        state.status = answer.status;
-        state.errorCode = answer.errorCode;
-        state.errorMessage = FlattenReply(answer.errorMessage);
-    } else if (answer.shape == ProviderAnswer::Shape::ErrorReply) {
-        state.notChecked = outcome.failureReason().trimmed();
-    } else {
-        state.notChecked
-            = DeliveryCheck::tr("the provider answered with HTTP status %1").arg(QString::number(outcome.httpStatus()));
-    }
-    return state;
-}
 
 DeliveryCheck::DeliveryCheck(
     RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages, QObject* parent)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Progress.h"
+#include "engine/Progress.h"
 
 QString Progress::idleCaption()
 {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "ProviderRequest.h"
+#include "engine/ProviderRequest.h"
 
-#include "AccountSource.h"
-#include "CurlProcess.h"
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "ProviderReplies.h"
-#include "Reasons.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "SenderIds.h"
-#include "StepSequence.h"
-#include "Texts.h"
+#include "engine/AccountSource.h"
+#include "engine/CurlProcess.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/ProviderReplies.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

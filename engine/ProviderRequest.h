@@ -5,7 +5,7 @@
 // what makes it (its curl, its arguments, its reply file in the batch's working folder) and what
 // came of it (its outcome); the batch's working folder must exist while it runs.
 
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
 #include <QObject>
 #include <QString>

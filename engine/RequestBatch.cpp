@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "RequestBatch.h"
+#include "engine/RequestBatch.h"
 
-#include "ErrorTrap.h"
-#include "Platform.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

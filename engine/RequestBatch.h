@@ -6,8 +6,8 @@
 // all requests when the program ends. The application makes one and hands it to every window
 // and operation that sends; tests make a fresh one each.
 
-#include "Pacing.h"
-#include "Progress.h"
+#include "engine/Pacing.h"
+#include "engine/Progress.h"
 
 #include <QObject>
 #include <QString>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "SendRun.h"
+#include "engine/SendRun.h"
 
-#include "AccountSource.h"
-#include "Pacing.h"
-#include "PhoneNumbers.h"
-#include "ProviderRequest.h"
-#include "Reasons.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "SendJournal.h"
-#include "SenderIds.h"
-#include "StepSequence.h"
-#include "Texts.h"
+#include "engine/AccountSource.h"
+#include "engine/Pacing.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SendJournal.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
 
 #include <utility>
 

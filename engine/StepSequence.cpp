@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "StepSequence.h"
+#include "engine/StepSequence.h"
 
-#include "Pacing.h"
+#include "engine/Pacing.h"
 
 #include <QPointer>
 

@@ -10,7 +10,7 @@
 // step, so the handler that starts an operation returns at once and a window closed in the middle can never be used
 // after it went.
 
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
 
 #include <QList>
 #include <QObject>

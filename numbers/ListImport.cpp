@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "ListImport.h"
+#include "numbers/ListImport.h"
 
-#include "BusyState.h"
-#include "Dialogs.h"
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "ListItems.h"
-#include "NumberListModel.h"
-#include "Platform.h"
-#include "ReportLocations.h"
-#include "StepSequence.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "engine/ReportLocations.h"
+#include "engine/StepSequence.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "ui/BusyState.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QTimer>

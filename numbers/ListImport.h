@@ -4,7 +4,7 @@
 // "Load Numbers From Text File" once the files are chosen: each file read a piece at a time,
 // one piece per turn of the event loop, so that a file of any size never freezes the window.
 
-#include "ListFile.h"
+#include "numbers/ListFile.h"
 
 #include <QFile>
 #include <QObject>

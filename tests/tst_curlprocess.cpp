@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Await.h"
-#include "CurlProcess.h"
-#include "RequestBatch.h"
-#include "TestEnvironment.h"
+#include "engine/CurlProcess.h"
+#include "engine/RequestBatch.h"
+#include "tests/support/Await.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QTemporaryDir>
 #include <QTest>

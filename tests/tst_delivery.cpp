@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryCheck.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "Reasons.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/Reasons.h"
+#include "engine/SendJournal.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>

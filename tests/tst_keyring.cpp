@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "PrivateKeyring.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "Await.h"
-#include "ErrorTrap.h"
-#include "FakeProvider.h"
-#include "ProviderReplies.h"
-#include "ProviderRequest.h"
-#include "RequestBatch.h"
-#include "SenderIds.h"
-#include "ShortPauses.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestFiles.h"
+#include "account/AccountValues.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ProviderReplies.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "tests/support/Await.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ShortPauses.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

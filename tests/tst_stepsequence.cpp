@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "Pacing.h"
-#include "StepSequence.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Pacing.h"
+#include "engine/StepSequence.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

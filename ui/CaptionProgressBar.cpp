@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionProgressBar.h"
+#include "ui/CaptionProgressBar.h"
 
-#include "Progress.h"
+#include "engine/Progress.h"
 
 CaptionProgressBar::CaptionProgressBar(QWidget* parent)
     : QProgressBar(parent)
