@@ -236,7 +236,7 @@ void AccountWindow::closeToMainWindow()
 
 void AccountWindow::closeEvent(QCloseEvent* event)
 {
-    // Form_Unload: the window goes (its fields with it) and the main window comes back. The
+    // Closed from the title bar the window goes (its fields with it) and the main window comes back. The
     // deletion waits until no handler of this window is still running.
     event->accept();
     deleteLater();

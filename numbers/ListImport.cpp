@@ -40,7 +40,7 @@ ListImport::ListImport(const QStringList& paths, ListItems& items, BusyState& bu
             return;
         }
         m_steps->jumpTo(Step::OpenNextFile); // a file that cannot be opened is passed over
-        LoadListFile(Platform::ChosenFilePath(m_paths.at(m_next++)));
+        openListFile(Platform::ChosenFilePath(m_paths.at(m_next++)));
     });
     // A failure while reading is reported and the import goes on with the next file; the
     // numbers read before it stay.
@@ -62,7 +62,7 @@ void ListImport::start()
     m_steps->start();
 }
 
-void ListImport::LoadListFile(const QString& path)
+void ListImport::openListFile(const QString& path)
 {
     m_tooLong += m_reader.tooLong();
     m_reader = ListFileReader();

@@ -31,7 +31,7 @@ Q_SIGNALS:
 private:
     enum class Step { ShowBusy, OpenNextFile, ReadPiece, ShowIdle, TellNotAdded };
 
-    void LoadListFile(const QString& path);
+    void openListFile(const QString& path);
     void readPiece();
 
     QStringList m_paths;
