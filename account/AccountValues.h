@@ -13,8 +13,8 @@
 // token (locked, and not opened) leaves it unread, with its reason, and is asked again by the
 // next operation.
 
-#include "AccountSource.h"
-#include "SettingsStore.h"
+#include "engine/AccountSource.h"
+#include "engine/SettingsStore.h"
 
 #include <QObject>
 #include <QString>

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
+#include "account/AccountWindow.h"
+#include "BuildSettings.h"
 
-#include "AccountTest.h"
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "EnterPressesButtons.h"
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "Guidance.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "Shell.h"
-#include "WrappingButton.h"
+#include "account/AccountTest.h"
+#include "account/Guidance.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "ui/Desktop.h"
+#include "ui/Dialogs.h"
+#include "ui/EnterPressesButtons.h"
+#include "ui/Shell.h"
+#include "ui/WrappingButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -235,7 +236,7 @@ void AccountWindow::closeToMainWindow()
 
 void AccountWindow::closeEvent(QCloseEvent* event)
 {
-    // Form_Unload: the window goes (its fields with it) and the main window comes back. The
+    // Closed from the title bar the window goes (its fields with it) and the main window comes back. The
     // deletion waits until no handler of this window is still running.
     event->accept();
     deleteLater();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AccountValues.h"
-#include "PointerFeedback.h"
+#include "account/AccountValues.h"
+#include "ui/PointerFeedback.h"
 
 #include <QWidget>
 

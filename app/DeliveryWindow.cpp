@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryWindow.h"
+#include "app/DeliveryWindow.h"
 
-#include "DeliveryCheck.h"
-#include "Dialogs.h"
-#include "EnterPressesButtons.h"
-#include "Shell.h"
-#include "Texts.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/Texts.h"
+#include "ui/Dialogs.h"
+#include "ui/EnterPressesButtons.h"
+#include "ui/Shell.h"
 
 #include <QApplication>
 #include <QClipboard>

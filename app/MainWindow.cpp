@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "MainWindow.h"
+#include "app/MainWindow.h"
+#include "BuildSettings.h"
 
-#include "AccountWindow.h"
-#include "BusyState.h"
-#include "CaptionProgressBar.h"
-#include "DeliveryWindow.h"
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "EnterPressesButtons.h"
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "ListItems.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "SendController.h"
-#include "SkinLoader.h"
-#include "SmsSegments.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MessageField.h"
+#include "app/SendController.h"
+#include "app/SkinLoader.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SmsSegments.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "ui/BusyState.h"
+#include "ui/CaptionProgressBar.h"
+#include "ui/Desktop.h"
+#include "ui/Dialogs.h"
+#include "ui/EnterPressesButtons.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -41,8 +42,9 @@ MainWindow::MainWindow(RequestBatch& batch, AccountValues& values, QWidget* pare
     buildControls();
     new EnterPressesButtons(this);
     m_pointer->showBusyState(*m_busy);
-    // Every wait for curl shows its counter here, whichever window started the request.
-    connect(&m_batch, &RequestBatch::captionChanged, progressBar, &CaptionProgressBar::setCaption);
+    // Every operation's progress shows here, whichever window started it.
+    connect(&m_batch.progress(), &Progress::captionChanged, progressBar, &CaptionProgressBar::setCaption);
+    connect(&m_batch.progress(), &Progress::valueChanged, progressBar, &CaptionProgressBar::setValue);
     load();
     const NumberListModel& list = items().model();
     for (const auto change : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
@@ -95,7 +97,7 @@ void MainWindow::buildControls()
     sendCostLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sendButton = MakeButton(this, "sendButton", tr("Send Message"), Twips(120, 7740, 7800, 405));
     progressBar = MakeControl<CaptionProgressBar>(this, "progressBar", Twips(120, 8260, 7800, 405));
-    m_send = new SendController(m_batch, m_values, items(), *messageEdit, *progressBar, *m_busy, this);
+    m_send = new SendController(m_batch, m_values, items(), *messageEdit, *m_busy, this);
     connect(m_send, &SendController::deliveryCheckWanted, this, &MainWindow::checkDelivery);
 
     const QList<QWidget*> tabOrder

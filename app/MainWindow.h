@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PointerFeedback.h"
-#include "Shell.h"
+#include "ui/PointerFeedback.h"
+#include "ui/Shell.h"
 
 #include <QPointer>
 #include <QWidget>

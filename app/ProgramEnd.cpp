@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramEnd.h"
+#include "app/ProgramEnd.h"
 
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 

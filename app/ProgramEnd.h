@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EndRequests.h"
+#include "engine/EndRequests.h"
 
 #include <QObject>
 

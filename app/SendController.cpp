@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "SendController.h"
+#include "app/SendController.h"
 
-#include "BusyState.h"
-#include "CaptionProgressBar.h"
-#include "Dialogs.h"
-#include "ListItems.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "RequestBatch.h"
-#include "SendJournal.h"
+#include "app/MessageField.h"
+#include "engine/RequestBatch.h"
+#include "engine/SendJournal.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "ui/BusyState.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -23,13 +22,12 @@ QString JournalPath()
 } // namespace
 
 SendController::SendController(RequestBatch& batch, const AccountSource& account, ListItems& items,
-    const MessageField& message, CaptionProgressBar& progress, BusyState& busy, QWidget* window)
+    const MessageField& message, BusyState& busy, QWidget* window)
     : QObject(window)
     , m_batch(batch)
     , m_account(account)
     , m_items(items)
     , m_message(message)
-    , m_progress(progress)
     , m_busy(busy)
     , m_window(window)
 {
@@ -79,16 +77,6 @@ QString SendController::entryText(int position) const
 QString SendController::messageText() const
 {
     return m_message.message();
-}
-
-void SendController::setProgressValue(double percent)
-{
-    m_progress.setValue(qRound(percent));
-}
-
-void SendController::setProgressCaption(const QString& caption)
-{
-    m_progress.setCaption(caption);
 }
 
 void SendController::setBusy(bool busy)

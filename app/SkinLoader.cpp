@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "SkinLoader.h"
+#include "app/SkinLoader.h"
 
-#include "ErrorTrap.h"
-#include "ProgramFolder.h"
-#include "Shell.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ProgramFolder.h"
+#include "ui/Shell.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Controls.h"
-#include "EventLoopTicker.h"
-#include "ListImport.h"
-#include "MainWindow.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
+#include "app/MainWindow.h"
+#include "bench/EventLoopTicker.h"
+#include "numbers/ListImport.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

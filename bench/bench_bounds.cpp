@@ -9,18 +9,19 @@
 // which holds the reply and its copies on the way out, and the writing of the list files stay
 // in this parent process.
 
-#include "BenchFigures.h"
-#include "ButtonImport.h"
-#include "Controls.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "bench/BenchFigures.h"
+#include "bench/ButtonImport.h"
+#include "bench/SampleNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,11 +73,13 @@ int MeasureSend(const char* label)
     Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
     window.items().addAll({ QStringLiteral("+15550100199") });
 
-    // curl writes the reply to the batch's reply file; how large that grows is watched as well.
+    // curl writes the reply to the request's reply file; how large that grows is watched as well.
     qint64 largestReplyFile = 0;
     QTimer replyWatch;
-    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch,
-        [&] { largestReplyFile = std::max(largestReplyFile, QFileInfo(program.batch.replyFilePath()).size()); });
+    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch, [&] {
+        largestReplyFile
+            = std::max(largestReplyFile, QFileInfo(ProviderRequest::replyPathIn(program.batch.workingFolder())).size());
+    });
     replyWatch.start(10);
     const double before = PeakMiB();
     QElapsedTimer clock;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Import of a 100,000-line list file through "Load Numbers From Text File", shown window included.
 
-#include "ButtonImport.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "bench/ButtonImport.h"
+#include "bench/SampleNumbers.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

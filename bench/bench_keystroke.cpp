@@ -5,18 +5,18 @@
 // tests/with-keyring) the keyring is written behind the keystrokes, and the figure is how long
 // after the last one it holds the whole token.
 
-#include "AccountWindow.h"
-#include "BenchFigures.h"
-#include "Controls.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "PrivateKeyring.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestFiles.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "bench/BenchFigures.h"
+#include "bench/SampleNumbers.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,13 +3,14 @@
 // request made by curl started directly with the same arguments and standard input, and their
 // ratio.
 
-#include "AccountValues.h"
-#include "BenchFigures.h"
-#include "FakeProvider.h"
-#include "ProviderRequest.h"
-#include "RequestBatch.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "bench/BenchFigures.h"
+#include "engine/CurlProcess.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,19 +70,19 @@ int main(int argc, char* argv[])
 
     RequestBatch batch;
     AccountValues values;
-    batch.WriteWorkingFiles();
+    batch.prepareWorkingFolder();
     const QString message = QStringLiteral("Benchmark message");
+    ProviderRequest request(batch, values);
     const auto runner = [&] {
-        ProviderRequest request(batch, values);
         QSignalSpy finished(&request, &ProviderRequest::finished);
         request.start(QStringLiteral("+15550100199"), message);
         if (finished.isEmpty())
             finished.wait(60000);
     };
-    // The bare side is curl started by hand with the runner's own arguments (as the batch
-    // recorded them) and the same configuration on its standard input.
+    // The bare side is curl started by hand with the request's own arguments and the same
+    // configuration on its standard input.
     runner();
-    const QStringList arguments = batch.curlArguments();
+    const QStringList arguments = request.arguments();
     const QByteArray configuration = CurlConfigLines(
         { { QStringLiteral("url"), MessagesUrl(provider) }, { QStringLiteral("user"), TestSid + u':' + TestToken },
             { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
     const auto bare = [&] {
         QProcess process;
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(batch.curlPath(), arguments);
+        process.start(FindCurl(), arguments);
         process.waitForStarted(-1);
         process.write(configuration);
         process.closeWriteChannel();
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
         bareTimes.insert(bareTimes.end(), b.begin(), b.end());
         runnerTimes.insert(runnerTimes.end(), r.begin(), r.end());
     }
-    batch.DeleteWorkingFiles();
+    batch.removeWorkingFolder();
 
     const double bareMedian = Median(bareTimes);
     const double runnerMedian = Median(runnerTimes);

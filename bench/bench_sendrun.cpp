@@ -2,20 +2,20 @@
 // The window's responsiveness during a send run: the longest gap between 10 ms timer ticks,
 // and the processor time the program uses during a 3-second pause.
 
-#include "BenchFigures.h"
-#include "Controls.h"
-#include "EventLoopTicker.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "Pacing.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "StepSequence.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "bench/BenchFigures.h"
+#include "bench/EventLoopTicker.h"
+#include "bench/SampleNumbers.h"
+#include "engine/Pacing.h"
+#include "engine/StepSequence.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ double PauseCpuShare()
 {
     Pacing fullLength;
     StepSequence sequence(QStringLiteral("Bench.Pause"), fullLength);
-    sequence.waitingStep(1, [&sequence] { sequence.pauseSeconds(3); });
+    sequence.waitingStep(1, 1, [&sequence] { sequence.pauseSeconds(3); });
     QSignalSpy finished(&sequence, &StepSequence::finished);
     const double cpuBefore = ProcessCpuMs();
     QElapsedTimer wall;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "BatchOperation.h"
+#include "engine/BatchOperation.h"
 
-#include "AccountSource.h"
-#include "ProviderRequest.h"
-#include "RequestBatch.h"
-#include "StepSequence.h"
+#include "engine/AccountSource.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "engine/StepSequence.h"
 
 BatchOperation::BatchOperation(
     RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent)

@@ -6,7 +6,7 @@
 // step), makes its requests through one request runner whose reply wakes the waiting step, and
 // stops where it is when the program ends.
 
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +23,7 @@ class BatchOperation : public QObject
 public:
     // Starts and returns at once; false, doing nothing, when another batch of requests is under way.
     bool start();
+    const StepSequence& steps() const { return *m_steps; }
 
 Q_SIGNALS:
     // After the last step, the batch given back.

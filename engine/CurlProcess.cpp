@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "CurlProcess.h"
+#include "engine/CurlProcess.h"
 
-#include "Platform.h"
-#include "RequestBatch.h"
+#include "engine/Platform.h"
+#include "engine/ProgramFolder.h"
+#include "engine/RequestBatch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 // What is kept of a child's output: a short report, never a flood.
@@ -60,14 +65,14 @@ void CurlProcess::start(const QString& program, const QStringList& arguments, co
 
 void CurlProcess::showPoll()
 {
-    m_batch.showCaption(tr("Please wait.. %1").arg(++m_polls));
+    m_batch.progress().setCaption(tr("Please wait.. %1").arg(++m_polls));
 }
 
 void CurlProcess::ended()
 {
     m_poll.stop();
     m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
-    m_batch.showCaption(RequestBatch::idleCaption());
+    m_batch.progress().setCaption(Progress::idleCaption());
     Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
 }
 
@@ -80,4 +85,19 @@ void CurlProcess::kill()
     disconnect(&m_process, nullptr, this, nullptr);
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+QString FindCurl()
+{
+    const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    // Only absolute entries of the PATH: a relative one ("." or "bin") would take curl from
+    // whatever folder the program was started in.
+    QStringList folders;
+    for (const QString& folder : qEnvironmentVariable("PATH").split(QDir::listSeparator())) {
+        if (QDir::isAbsolutePath(folder))
+            folders.append(folder);
+    }
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(QStringLiteral("curl"), folders);
 }

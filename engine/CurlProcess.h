@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Runs a program with its arguments (each arrives whole, no shell) and reports its end, while
-// the event loop goes on: the batch's progress caption shows "Please wait.. N" at the start and
-// every 100 ms, and "Progress Bar" when the child has ended.
+// Runs curl (or any program) with its arguments (each arrives whole, no shell) and reports its
+// end, while the event loop goes on: the batch's progress caption shows "Please wait.. N" at the
+// start and every 100 ms, and "Progress Bar" when the child has ended.
 
 #include <QByteArray>
 #include <QObject>
@@ -50,3 +50,7 @@ private:
     int m_polls = 0;
     qint64 m_maxFileBytes = 0;
 };
+
+// The curl to run: the one beside the program first (it is the one tested with it), then the
+// first on the PATH; empty when there is none.
+QString FindCurl();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "BuildSettings.h"
 
 namespace {
 // The one place reports go: the application installs the "Application Error" box, tests a recorder.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Files.h"
+#include "engine/Files.h"
 
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
 
 #include <QDir>
 #include <QFile>

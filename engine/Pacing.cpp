@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Pacing.h"
+#include "engine/Pacing.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "PhoneNumbers.h"
+#include "engine/PhoneNumbers.h"
 
-#include "ErrorTrap.h"
-#include "ReportLocations.h"
-#include "Texts.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ReportLocations.h"
+#include "engine/Texts.h"
 
 namespace {
 

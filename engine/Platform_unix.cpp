@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <QDir>
 #include <QFile>

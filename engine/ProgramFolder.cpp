@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramFolder.h"
+#include "engine/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ProviderReplies.h"
+#include "engine/ProviderReplies.h"
 
-#include "ErrorTrap.h"
-#include "Reasons.h"
-#include "ReportLocations.h"
-#include "Texts.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/Texts.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

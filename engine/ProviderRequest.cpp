@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "ProviderRequest.h"
+#include "engine/ProviderRequest.h"
 
-#include "AccountSource.h"
-#include "CurlProcess.h"
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "ProviderReplies.h"
-#include "Reasons.h"
-#include "ReportLocations.h"
-#include "RequestBatch.h"
-#include "SenderIds.h"
-#include "StepSequence.h"
-#include "Texts.h"
+#include "engine/AccountSource.h"
+#include "engine/CurlProcess.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/ProviderReplies.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -129,8 +129,8 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
     // One byte past the longest reply tells a reply that is too long from one that just fits.
     m_curl->setMaxFileBytes(MaxReplyBytes + 1);
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
-    steps.step(102, [this] {
+    steps.step(Step::RemoveOldReply, 100, [this] { DeleteFileSilently(m_replyPath); });
+    steps.step(Step::FormAddress, 102, [this] {
         // The SID stays in the path as typed, "." and ".." included (curl is told not to fold them).
         const QString sid = TrimSpaces(m_account.accountSid());
         const QString messages = ApiBase() + QStringLiteral("/2010-04-01/Accounts/")
@@ -140,7 +140,7 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
         else if (IsMessageSid(m_messageSid)) // a check never asks for anything else, let alone creates a message
             m_address = messages + u'/' + m_messageSid + QStringLiteral(".json");
     });
-    steps.step(104, [this] {
+    steps.step(Step::FormArguments, 104, [this] {
         if (m_address.isEmpty())
             return; // no address to ask: nothing is sent
         const QString user = TrimSpaces(m_account.accountSid()) + u':' + TrimSpaces(m_account.authToken());
@@ -159,50 +159,51 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
         const Pacing& pacing = m_batch.pacing();
         // "--globoff": brackets and braces in the address are the SID's own, never a list of
         // addresses to ask one after the other.
-        m_batch.setCurlArguments({ QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
+        m_arguments = { QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("-X"),
             m_purpose == Purpose::Send ? QStringLiteral("POST") : QStringLiteral("GET"), QStringLiteral("--globoff"),
             QStringLiteral("--path-as-is"), QStringLiteral("--connect-timeout"),
             QString::number(pacing.connectTimeoutSeconds()), QStringLiteral("--max-time"),
             QString::number(pacing.requestTimeoutSeconds()), QStringLiteral("--max-filesize"),
             QString::number(MaxReplyBytes), QStringLiteral("--write-out"), QString::fromLatin1(RunReport),
-            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_batch.replyFilePath() });
+            QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_replyPath };
         m_argumentsFormed = true;
     });
     // A request whose arguments could not be formed is not sent at all (the previous request's
     // arguments would reach the previous recipient): it ends as "Could not connect".
-    const int runCurl = steps.waitingStep(110, [this] {
+    steps.waitingStep(Step::RunCurl, 110, [this] {
         if (m_argumentsFormed)
-            m_curl->start(m_batch.curlPath(), m_batch.curlArguments(), m_standardInput);
+            m_curl->start(m_curlPath, m_arguments, m_standardInput);
         else
             m_steps->resume();
     });
     // A run is repeated only when its request certainly never left this machine: a message is
     // never sent twice, and one that may have gone is never called unsent.
-    steps.step(112, [this] {
+    steps.step(Step::ReadRunReport, 112, [this] {
         const RunReportValues report = ReadRunReport(m_curl->standardOutput());
         m_replied = m_argumentsFormed && m_exitCode == 0;
         m_mayHaveLeft = m_argumentsFormed && !m_replied && MayHaveLeft(m_exitCode, report);
         m_httpStatus = report.httpStatus;
     });
-    steps.waitingStep(114, [this] { m_steps->pauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
-    steps.step(116, [this] {
+    steps.waitingStep(Step::PauseBeforeRetry, 114,
+        [this] { m_steps->pauseSeconds(m_replied || m_mayHaveLeft || !m_argumentsFormed ? 0 : 1); });
+    steps.step(Step::CountRun, 116, [this] {
         if (!m_replied)
             ++m_runs;
     });
-    steps.step(118, [this, runCurl] {
+    steps.step(Step::RunAgain, 118, [this] {
         if (m_argumentsFormed && !m_replied && !m_mayHaveLeft && m_runs < RunLimit)
-            m_steps->jumpTo(runCurl);
+            m_steps->jumpTo(Step::RunCurl);
     });
-    steps.step(122, [this] {
+    steps.step(Step::ReadReply, 122, [this] {
         if (!m_replied)
             return;
-        const QFileInfo reply(m_batch.replyFilePath());
+        const QFileInfo reply(m_replyPath);
         if (reply.size() > MaxReplyBytes) // no reply of the provider's is that long
             m_mayHaveLeft = true;
         else if (reply.size() > 0) // no file at all is a complete transfer of nothing
             m_reply = ReadWholeFile(reply.filePath());
     });
-    steps.step(124, [this] {
+    steps.step(Step::DecideOutcome, 124, [this] {
         if (m_mayHaveLeft)
             m_outcome = RequestOutcome::mayHaveBeenSent();
         else if (m_replied)
@@ -210,13 +211,18 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
         else
             m_outcome = RequestOutcome::notSent(CouldNotConnect);
     });
-    steps.step(128, [this] { DeleteFileSilently(m_batch.replyFilePath()); });
+    steps.step(Step::RemoveReply, 128, [this] { DeleteFileSilently(m_replyPath); });
     connect(m_curl, &CurlProcess::finished, this, [this](int exitCode) {
         m_exitCode = exitCode;
         m_steps->resume();
     });
     connect(m_steps, &StepSequence::finished, this, [this] { Q_EMIT finished(m_outcome); });
     connect(&batch, &RequestBatch::shuttingDown, m_steps, &StepSequence::stop);
+}
+
+QString ProviderRequest::replyPathIn(const QString& workingFolder)
+{
+    return workingFolder + QStringLiteral("/message.txt");
 }
 
 void ProviderRequest::start(const QString& recipient, const QString& message)
@@ -237,6 +243,11 @@ void ProviderRequest::begin(
     m_recipient = recipient;
     m_message = message;
     m_address.clear();
+    // Without the batch's working folder there is nowhere to keep the reply: curl is not run.
+    const QString folder = m_batch.workingFolder();
+    m_replyPath = folder.isEmpty() ? QString() : replyPathIn(folder);
+    m_curlPath = folder.isEmpty() ? QString() : FindCurl();
+    m_arguments.clear();
     m_argumentsFormed = false;
     m_replied = false;
     m_mayHaveLeft = false;

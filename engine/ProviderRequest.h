@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The provider request runner: one request through curl, framed by the batch's working files
-// (RequestBatch::WriteWorkingFiles and DeleteWorkingFiles).
+// A request to the provider: one message sent, or one message asked about, through curl. It owns
+// what makes it (its curl, its arguments, its reply file in the batch's working folder) and what
+// came of it (its outcome); the batch's working folder must exist while it runs.
 
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class AccountSource;
 
@@ -25,6 +27,20 @@ class ProviderRequest : public QObject
     Q_OBJECT
 
 public:
+    enum class Step {
+        RemoveOldReply,
+        FormAddress,
+        FormArguments,
+        RunCurl,
+        ReadRunReport,
+        PauseBeforeRetry,
+        CountRun,
+        RunAgain,
+        ReadReply,
+        DecideOutcome,
+        RemoveReply,
+    };
+
     ProviderRequest(RequestBatch& batch, const AccountSource& account, QObject* parent = nullptr);
 
     // Sends the message to one (already normalised) recipient.
@@ -32,6 +48,12 @@ public:
     // Asks for a message the provider accepted earlier, as it stands now; sends nothing. The SID
     // must be a message SID (IsMessageSid): no other request is ever made for a check.
     void startCheck(const QString& messageSid);
+
+    const StepSequence& steps() const { return *m_steps; }
+    // The arguments curl was given for the latest request.
+    QStringList arguments() const { return m_arguments; }
+    // Where a request keeps its reply while it runs: one file in the batch's working folder.
+    static QString replyPathIn(const QString& workingFolder);
 
 Q_SIGNALS:
     void finished(const RequestOutcome& outcome);
@@ -49,6 +71,9 @@ private:
     QString m_message;
     QString m_messageSid;
     QString m_address;
+    QString m_curlPath;
+    QString m_replyPath;
+    QStringList m_arguments;
     QByteArray m_standardInput;
     bool m_argumentsFormed = false;
     int m_exitCode = 0;

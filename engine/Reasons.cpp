@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Reasons.h"
+#include "engine/Reasons.h"
 
 #include <QCoreApplication>
 

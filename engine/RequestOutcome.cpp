@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
-#include "ProviderReplies.h"
-#include "Reasons.h"
+#include "engine/ProviderReplies.h"
+#include "engine/Reasons.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

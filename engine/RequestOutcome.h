@@ -5,7 +5,7 @@
 // send journal, the account test and the delivery check all read it from this value: none of
 // them looks at a display text or searches the reply again.
 
-#include "ProviderReplies.h"
+#include "engine/ProviderReplies.h"
 
 #include <QMetaType>
 #include <QString>

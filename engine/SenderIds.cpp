@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SenderIds.h"
+#include "engine/SenderIds.h"
 
-#include "PhoneNumbers.h"
-#include "Texts.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/Texts.h"
 
 #include <QRegularExpression>
 

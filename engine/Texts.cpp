@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Texts.h"
+#include "engine/Texts.h"
 
 #include <QCoreApplication>
 

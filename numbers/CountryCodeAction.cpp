@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "CountryCodeAction.h"
+#include "numbers/CountryCodeAction.h"
 
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "ErrorTrap.h"
-#include "ListFile.h"
-#include "ListItems.h"
-#include "NumberListModel.h"
-#include "PhoneNumbers.h"
-#include "ReportLocations.h"
+#include "engine/ErrorTrap.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ReportLocations.h"
+#include "numbers/ListFile.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "ui/Desktop.h"
+#include "ui/Dialogs.h"
 
 #include <QUrl>
 #include <QWidget>

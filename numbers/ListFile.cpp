@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ListFile.h"
+#include "numbers/ListFile.h"
 
-#include "Texts.h"
+#include "engine/Texts.h"
 
 #include <QCoreApplication>
 #include <QLocale>

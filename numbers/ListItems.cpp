@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ListItems.h"
+#include "numbers/ListItems.h"
 
-#include "ErrorTrap.h"
-#include "ListFile.h"
+#include "engine/ErrorTrap.h"
+#include "numbers/ListFile.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NumberListModel.h"
+#include "numbers/NumberListModel.h"
 
 #include <QString>
 #include <QStringList>

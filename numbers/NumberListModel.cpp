@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "NumberListModel.h"
+#include "numbers/NumberListModel.h"
 
-#include "ErrorTrap.h"
-#include "ListFile.h"
+#include "engine/ErrorTrap.h"
+#include "numbers/ListFile.h"
 
 int NumberListModel::rowCount(const QModelIndex& parent) const
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "NumberListStore.h"
+#include "numbers/NumberListStore.h"
 
-#include "ListItems.h"
-#include "NumberListModel.h"
-#include "SettingsStore.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
 
 QStringList SplitStoredList(const QString& stored)
 {

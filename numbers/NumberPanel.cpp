@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "NumberPanel.h"
+#include "numbers/NumberPanel.h"
 
-#include "Dialogs.h"
-#include "ListItems.h"
-#include "ListSaver.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "PointerFeedback.h"
-#include "Shell.h"
+#include "numbers/ListItems.h"
+#include "numbers/ListSaver.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "ui/Dialogs.h"
+#include "ui/PointerFeedback.h"
+#include "ui/Shell.h"
 
-#include "BusyState.h"
-#include "CountryCodeAction.h"
-#include "ErrorTrap.h"
-#include "ListFile.h"
-#include "ListImport.h"
-#include "ReportLocations.h"
-#include "Texts.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ReportLocations.h"
+#include "engine/Texts.h"
+#include "numbers/CountryCodeAction.h"
+#include "numbers/ListFile.h"
+#include "numbers/ListImport.h"
+#include "ui/BusyState.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>

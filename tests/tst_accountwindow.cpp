@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "MainWindow.h"
-#include "MouseMoves.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/MouseMoves.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestAccount.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "Desktop.h"
-#include "ErrorTrap.h"
-#include "ProgramFixture.h"
+#include "account/AccountWindow.h"
+#include "engine/ErrorTrap.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/Desktop.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "CaptionProgressBar.h"
-#include "Controls.h"
-#include "ErrorTrap.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "MouseMoves.h"
-#include "ProgramFixture.h"
-#include "Reasons.h"
-#include "TestAccount.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Reasons.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/MouseMoves.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestAccount.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QLabel>

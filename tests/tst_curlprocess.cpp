@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Await.h"
-#include "CurlProcess.h"
-#include "RequestBatch.h"
-#include "TestEnvironment.h"
+#include "engine/CurlProcess.h"
+#include "engine/RequestBatch.h"
+#include "tests/support/Await.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         m_batch = std::make_unique<RequestBatch>();
         m_captions.clear();
-        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+        connect(&m_batch->progress(), &Progress::captionChanged, this,
             [this](const QString& caption) { m_captions.append(caption); });
     }
     void cleanup() { m_batch.reset(); }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryCheck.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "ProgramFixture.h"
-#include "Reasons.h"
-#include "SendJournal.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/Reasons.h"
+#include "engine/SendJournal.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>

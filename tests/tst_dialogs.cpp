@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "Dialogs.h"
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "EndRequests.h"
-#include "EnvironmentFixture.h"
-#include "FakeProvider.h"
-#include "ProgramEnd.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/ProgramEnd.h"
+#include "engine/EndRequests.h"
+#include "engine/SendJournal.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>

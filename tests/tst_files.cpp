@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "Files.h"
-#include "Pacing.h"
-#include "TestEnvironment.h"
-#include "Texts.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/Pacing.h"
+#include "engine/Texts.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "EnvironmentFixture.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

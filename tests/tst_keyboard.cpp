@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "DeliveryWindow.h"
-#include "MainWindow.h"
-#include "NumberPanel.h"
-#include "ProgramFixture.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "DeliveryWindow.h"
-#include "MainWindow.h"
-#include "PrivateKeyring.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Files.h"
-#include "ListFile.h"
-#include "TestFiles.h"
+#include "engine/Files.h"
+#include "numbers/ListFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "AccountWindow.h"
-#include "BusyState.h"
-#include "CaptionProgressBar.h"
-#include "Controls.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "MouseMoves.h"
-#include "NumberPanel.h"
-#include "ProgramFixture.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/MouseMoves.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/BusyState.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "MainWindow.h"
-#include "NumberListModel.h"
-#include "ProgramFixture.h"
-#include "RequestBatch.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "app/MainWindow.h"
+#include "engine/RequestBatch.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>

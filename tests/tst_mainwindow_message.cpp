@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Controls.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ProgramFixture.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>

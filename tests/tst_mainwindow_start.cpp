@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "Controls.h"
-#include "ErrorTrap.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "MouseMoves.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/ErrorTrap.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/MouseMoves.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>

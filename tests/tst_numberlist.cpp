@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "ListItems.h"
-#include "ListSaver.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "engine/ErrorTrap.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListItems.h"
+#include "numbers/ListSaver.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "BusyState.h"
-#include "Controls.h"
-#include "ErrorTrap.h"
-#include "ListFile.h"
-#include "ListImport.h"
-#include "MainWindow.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
+#include "app/MainWindow.h"
+#include "engine/ErrorTrap.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListFile.h"
+#include "numbers/ListImport.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/BusyState.h"
 
 #include <QApplication>
 #include <QDir>

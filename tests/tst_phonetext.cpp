@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "PhoneNumbers.h"
-#include "ProviderReplies.h"
-#include "Reasons.h"
-#include "RequestOutcome.h"
+#include "engine/ErrorTrap.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ProviderReplies.h"
+#include "engine/Reasons.h"
+#include "engine/RequestOutcome.h"
 
 #include <QTest>
 

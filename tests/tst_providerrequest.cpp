@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "Await.h"
-#include "EnvironmentFixture.h"
-#include "ErrorTrap.h"
-#include "FakeProvider.h"
-#include "ProviderReplies.h"
-#include "ProviderRequest.h"
-#include "RequestBatch.h"
-#include "SenderIds.h"
-#include "ShortPauses.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestFiles.h"
+#include "account/AccountValues.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ProviderReplies.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "tests/support/Await.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ShortPauses.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +40,7 @@ class ProviderRequestTest : public QObject, private EnvironmentFixture
 private:
     std::unique_ptr<RequestBatch> m_batch;
     std::unique_ptr<AccountValues> m_values;
+    std::unique_ptr<ProviderRequest> m_request; // the latest
     QStringList m_captions;
     QStringList m_reports;
     ShortPauses m_pauses;
@@ -53,18 +54,18 @@ private:
     // One request, waited for here in the test.
     RequestOutcome requestAndWait(const QString& recipient, const QString& message)
     {
-        ProviderRequest request(*m_batch, *m_values);
-        QSignalSpy finished(&request, &ProviderRequest::finished);
-        request.start(recipient, message);
+        m_request = std::make_unique<ProviderRequest>(*m_batch, *m_values);
+        QSignalSpy finished(m_request.get(), &ProviderRequest::finished);
+        m_request->start(recipient, message);
         if (finished.isEmpty())
             [&] { QVERIFY(finished.wait(60000)); }();
         return finished.value(0).value(0).value<RequestOutcome>();
     }
-    void WriteWorkingFiles() { m_batch->WriteWorkingFiles(); }
-    void DeleteWorkingFiles() { m_batch->DeleteWorkingFiles(); }
+    void WriteWorkingFiles() { m_batch->prepareWorkingFolder(); }
+    void DeleteWorkingFiles() { m_batch->removeWorkingFolder(); }
     QString WorkingFolder() const { return m_batch->workingFolder(); }
-    QString ReplyFilePath() const { return m_batch->replyFilePath(); }
-    QStringList CurlArguments() const { return m_batch->curlArguments(); }
+    QString ReplyFilePath() const { return ProviderRequest::replyPathIn(WorkingFolder()); }
+    QStringList CurlArguments() const { return m_request->arguments(); }
     int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
     RequestOutcome sendOne(const QString& recipient, const QString& message)
     {
@@ -84,7 +85,7 @@ private Q_SLOTS:
     {
         startFixture(Provider | StoredAccount);
         m_batch = std::make_unique<RequestBatch>();
-        connect(m_batch.get(), &RequestBatch::captionChanged, this,
+        connect(&m_batch->progress(), &Progress::captionChanged, this,
             [this](const QString& caption) { m_captions.append(caption); });
         m_pauses.attach(m_batch->pacing());
         m_values = std::make_unique<AccountValues>();
@@ -94,6 +95,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_request.reset();
         m_values.reset();
         m_batch.reset();
         endFixture(NothingLeftInTemp);
@@ -310,7 +312,7 @@ private Q_SLOTS:
         QFile(blocker).open(QIODevice::WriteOnly);
         qputenv("TMPDIR", QFile::encodeName(blocker));
         const int before = int(m_provider->requests().size());
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->WriteWorkingFiles());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->prepareWorkingFolder());
         QCOMPARE(requestAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
         DeleteWorkingFiles();
         QCOMPARE(m_provider->requests().size(), before);
@@ -593,13 +595,13 @@ private Q_SLOTS:
     void aBatchFolderNamesTheProcessThatMadeIt()
     {
         RequestBatch batch;
-        batch.WriteWorkingFiles();
+        batch.prepareWorkingFolder();
         const QString name = QFileInfo(batch.workingFolder()).fileName();
         QVERIFY2(
             name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())), qPrintable(name));
         RemoveLeftWorkingFolders(); // this process runs: its folder stays
         QVERIFY(QFileInfo(batch.workingFolder()).isDir());
-        batch.DeleteWorkingFiles();
+        batch.removeWorkingFolder();
     }
 
     void aSendingNumberTooLongIsReportedAndNotSent()

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ProgramFixture.h"
-#include "SettingsStore.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>

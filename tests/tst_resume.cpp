@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "Controls.h"
-#include "EnvironmentFixture.h"
-#include "FakeProvider.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "StepSequence.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/ReportLocations.h"
+#include "engine/SendJournal.h"
+#include "engine/SendRun.h"
+#include "engine/StepSequence.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -278,7 +280,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         TestProgram program;
         program.pressSend(Numbers, Message);
-        auto* steps = program.window.findChild<StepSequence*>(QStringLiteral("Form1.PushButton17_Click"));
+        auto* steps = program.window.findChild<StepSequence*>(ReportLocation::SendMessage);
         QVERIFY(steps);
         // From the second number's request on, the journal's file can grow no more, as on a full disk.
         struct FileSizeLimit
@@ -299,8 +301,8 @@ private Q_SLOTS:
             }
         } limit;
         int requestSteps = 0;
-        connect(steps, &StepSequence::stepStarting, steps, [&](int line) {
-            if (line == 118 && ++requestSteps == 2)
+        connect(steps, &StepSequence::stepStarting, steps, [&](int step) {
+            if (step == int(SendRun::Step::Request) && ++requestSteps == 2)
                 limit.set(QFileInfo(journalPath()).size());
         });
         QVERIFY(program.awaitBatchEnd());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "EnvironmentFixture.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionProgressBar.h"
-#include "Controls.h"
-#include "EnvironmentFixture.h"
-#include "MainWindow.h"
-#include "NumberPanel.h"
-#include "SmsSegments.h"
-#include "TestProgram.h"
-#include "Translations.h"
+#include "app/MainWindow.h"
+#include "app/Translations.h"
+#include "engine/SmsSegments.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestProgram.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QApplication>
 #include <QDir>

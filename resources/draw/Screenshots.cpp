@@ -2,15 +2,15 @@
 // Pictures of the two windows for the README, drawn offscreen with a few sample values:
 //   screenshots <output folder>
 
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -425,6 +425,13 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Fortschrittsbalken</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>No reply from the provider: the message may have been sent.</source>
@@ -445,13 +452,6 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     <message>
         <source>The sending number is neither a phone number, a sender name (1 to 11 letters, digits or spaces, at least one of them a letter) nor a messaging service (MG and 32 hexadecimal digits), so nothing was sent.</source>
         <translation>Die Absendernummer ist weder eine Telefonnummer noch ein Absendername (1 bis 11 Buchstaben, Ziffern oder Leerzeichen, mindestens ein Buchstabe darunter) noch ein Messaging Service (MG und 32 Hexadezimalziffern), daher wurde nichts gesendet.</translation>
-    </message>
-</context>
-<context>
-    <name>RequestBatch</name>
-    <message>
-        <source>Progress Bar</source>
-        <translation>Fortschrittsbalken</translation>
     </message>
 </context>
 <context>

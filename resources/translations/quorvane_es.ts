@@ -425,6 +425,13 @@ Would you like to see numbers for other country codes?</source>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra de progreso</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>No reply from the provider: the message may have been sent.</source>
@@ -445,13 +452,6 @@ Would you like to see numbers for other country codes?</source>
     <message>
         <source>The sending number is neither a phone number, a sender name (1 to 11 letters, digits or spaces, at least one of them a letter) nor a messaging service (MG and 32 hexadecimal digits), so nothing was sent.</source>
         <translation>El número de envío no es un número de teléfono, ni un nombre de remitente (de 1 a 11 letras, dígitos o espacios, al menos uno de ellos una letra), ni un servicio de mensajería (MG y 32 dígitos hexadecimales), así que no se ha enviado nada.</translation>
-    </message>
-</context>
-<context>
-    <name>RequestBatch</name>
-    <message>
-        <source>Progress Bar</source>
-        <translation>Barra de progreso</translation>
     </message>
 </context>
 <context>

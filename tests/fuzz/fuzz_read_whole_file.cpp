@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes, a
 // lone last byte dropped) after a first byte of 0xFF or 0xFE, the local encoding otherwise.
-#include "Files.h"
-#include "FuzzInput.h"
-#include "TestFiles.h"
+#include "engine/Files.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

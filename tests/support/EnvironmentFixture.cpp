@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "EnvironmentFixture.h"
+#include "tests/support/EnvironmentFixture.h"
 
-#include "ProgramFolder.h"
-#include "TestAccount.h"
+#include "engine/ProgramFolder.h"
+#include "tests/support/TestAccount.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FakeProvider.h"
-#include "TestEnvironment.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFlags>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FakeProvider.h"
+#include "tests/support/FakeProvider.h"
 
 #include <QFile>
 #include <QJsonArray>

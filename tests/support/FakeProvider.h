@@ -5,7 +5,7 @@
 // of its own so it keeps answering while the code under test waits in local event loops.
 // It stops when the object goes, and on its own after a while if a test forgets it.
 
-#include "TestCa.h"
+#include "tests/support/TestCa.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramFixture.h"
+#include "tests/support/ProgramFixture.h"
 
-#include "AccountWindow.h"
-#include "Controls.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
+#include "account/AccountWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestAccount.h"
 
 #include <QPointer>
 #include <QPushButton>

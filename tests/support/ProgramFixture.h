@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EnvironmentFixture.h"
-#include "ScriptedDialogs.h"
-#include "TestProgram.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestProgram.h"
 
 #include <functional>
 #include <memory>

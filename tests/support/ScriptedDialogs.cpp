@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
-#include "Desktop.h"
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "ui/Desktop.h"
 
 ScriptedDialogs::ScriptedDialogs()
 {

@@ -3,8 +3,8 @@
 
 // Files and lists as tests make them and read them back, whole.
 
-#include "ErrorTrap.h"
-#include "ListFile.h"
+#include "engine/ErrorTrap.h"
+#include "numbers/ListFile.h"
 
 #include <QByteArray>
 #include <QFile>

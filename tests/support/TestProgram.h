@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AccountValues.h"
-#include "Controls.h"
-#include "ListItems.h"
-#include "MainWindow.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "RequestBatch.h"
-#include "ShortPauses.h"
+#include "account/AccountValues.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/RequestBatch.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ShortPauses.h"
 
 #include <QTest>
 
