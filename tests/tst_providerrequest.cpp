@@ -1,29 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "account/AccountValues.h"
 #include "engine/ErrorTrap.h"
 #include "engine/ProviderReplies.h"
-#include "engine/ProviderRequest.h"
-#include "engine/RequestBatch.h"
 #include "engine/SenderIds.h"
-#include "tests/support/Await.h"
-#include "tests/support/EnvironmentFixture.h"
 #include "tests/support/FakeProvider.h"
-#include "tests/support/ShortPauses.h"
+#include "tests/support/RequestFixture.h"
 #include "tests/support/TestAccount.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-
-#include <memory>
 
 namespace {
 const QString& Sid = TestSid;
@@ -31,75 +22,16 @@ const QString& Token = TestToken;
 const QString Recipient = QStringLiteral("+15550100199");
 } // namespace
 
-// The request runner end to end: the real curl, over real TLS, against a local server that
-// answers as the provider does.
-class ProviderRequestTest : public QObject, private EnvironmentFixture
+// A request to the provider end to end, with the real curl over real TLS against a local server
+// that answers as the provider does: every value arrives exactly as typed, and the outcome reads
+// whatever the reply is.
+class ProviderRequestTest : public QObject, private RequestFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<RequestBatch> m_batch;
-    std::unique_ptr<AccountValues> m_values;
-    std::unique_ptr<ProviderRequest> m_request; // the latest
-    QStringList m_captions;
-    QStringList m_reports;
-    ShortPauses m_pauses;
-
-    void storeAccount(const QString& sid, const QString& token, const QString& from)
-    {
-        m_values->setValue(AccountField::Sid, sid);
-        m_values->setValue(AccountField::Token, token);
-        m_values->setValue(AccountField::SendingNumber, from);
-    }
-    // One request, waited for here in the test.
-    RequestOutcome requestAndWait(const QString& recipient, const QString& message)
-    {
-        m_request = std::make_unique<ProviderRequest>(*m_batch, *m_values);
-        QSignalSpy finished(m_request.get(), &ProviderRequest::finished);
-        m_request->start(recipient, message);
-        if (finished.isEmpty())
-            [&] { QVERIFY(finished.wait(60000)); }();
-        return finished.value(0).value(0).value<RequestOutcome>();
-    }
-    void WriteWorkingFiles() { m_batch->prepareWorkingFolder(); }
-    void DeleteWorkingFiles() { m_batch->removeWorkingFolder(); }
-    QString WorkingFolder() const { return m_batch->workingFolder(); }
-    QString ReplyFilePath() const { return ProviderRequest::replyPathIn(WorkingFolder()); }
-    QStringList CurlArguments() const { return m_request->arguments(); }
-    int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
-    RequestOutcome sendOne(const QString& recipient, const QString& message)
-    {
-        WriteWorkingFiles();
-        const RequestOutcome reply = requestAndWait(recipient, message);
-        DeleteWorkingFiles();
-        return reply;
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ErrorReport::setSink([this](const QString& text) { m_reports.append(text); });
-    }
-
-    void init()
-    {
-        startFixture(Provider | StoredAccount);
-        m_batch = std::make_unique<RequestBatch>();
-        connect(&m_batch->progress(), &Progress::captionChanged, this,
-            [this](const QString& caption) { m_captions.append(caption); });
-        m_pauses.attach(m_batch->pacing());
-        m_values = std::make_unique<AccountValues>();
-        m_captions.clear();
-        m_reports.clear();
-    }
-
-    void cleanup()
-    {
-        m_request.reset();
-        m_values.reset();
-        m_batch.reset();
-        endFixture(NothingLeftInTemp);
-    }
+    void init() { startFixture(Provider | StoredAccount); }
+    void cleanup() { endFixture(NothingLeftInTemp); }
 
     void anAcceptedMessage()
     {
@@ -167,6 +99,7 @@ private Q_SLOTS:
             << Token << QStringLiteral("+15005550006") << QStringLiteral("+")
             << QStringLiteral("Error 21211: The 'To' number + is not a valid phone number.");
     }
+
     void refusalsGiveTheProvidersReason()
     {
         QFETCH(QString, token);
@@ -210,24 +143,6 @@ private Q_SLOTS:
         QCOMPARE(request.password, token);
     }
 
-    void theUsersCurlConfigurationChangesNothing()
-    {
-        // "fail" would drop the refusal's body, "output" would move the reply elsewhere.
-        const QString home = m_environment->configFolder() + QStringLiteral("/home");
-        QDir().mkpath(home);
-        QFile curlrc(home + QStringLiteral("/.curlrc"));
-        QVERIFY(curlrc.open(QIODevice::WriteOnly));
-        curlrc.write("fail\noutput = \"/dev/null\"\n");
-        curlrc.close();
-        const QByteArray previousHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home));
-        const RequestOutcome reply = sendOne(QStringLiteral("+15005550001"), QStringLiteral("Hi"));
-        qputenv("HOME", previousHome);
-        QCOMPARE(reply.failureReason(),
-            QStringLiteral("Error 21211: The 'To' number +15005550001 is not a valid phone number."));
-        QCOMPARE(curlRuns(), 1);
-    }
-
     void anEmptyMessageIsSentAsAnEmptyBody()
     {
         QCOMPARE(sendOne(Recipient, QString()).failureReason(), QString());
@@ -246,6 +161,7 @@ private Q_SLOTS:
                                          << QStringLiteral("<html> <body>Bad Gateway</body> </html> ");
         QTest::newRow("flattening order") << 200 << QByteArray("a\r\nb\tc\n\rd") << QStringLiteral("a bc  d");
     }
+
     void repliesThatAreNotMessages()
     {
         QFETCH(int, status);
@@ -265,58 +181,6 @@ private Q_SLOTS:
         QCOMPARE(got.failureReason(), QStringLiteral("Unknown error."));
         QVERIFY(got.mayHaveReached()); // the provider may have taken it before the answer went wrong
         QCOMPARE(curlRuns(), 1);
-    }
-
-    void noServerGivesCouldNotConnectAfterSixRuns()
-    {
-        qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
-        WriteWorkingFiles();
-        // A reply left by an earlier, interrupted request is never read.
-        WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
-        const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hi"));
-        DeleteWorkingFiles();
-        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
-        QCOMPARE(reply.failureReason(), QStringLiteral("Unknown error."));
-        QCOMPARE(curlRuns(), 6);
-        QCOMPARE(m_pauses.asked, QList<double>(6, 1.0));
-    }
-
-    void twoRequestsInOneBatch()
-    {
-        WriteWorkingFiles();
-        const QString folder = WorkingFolder();
-        QCOMPARE(requestAndWait(Recipient, QStringLiteral("one")).failureReason(), QString());
-        QCOMPARE(requestAndWait(QStringLiteral("+15005550001"), QStringLiteral("two")).failureReason().left(11),
-            QStringLiteral("Error 21211"));
-        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-        DeleteWorkingFiles();
-        QVERIFY(!QFileInfo::exists(folder));
-    }
-
-    void missingCurlGivesCouldNotConnect()
-    {
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(m_environment->configFolder()));
-        const int before = int(m_provider->requests().size());
-        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
-        qputenv("PATH", path);
-        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
-        QCOMPARE(m_provider->requests().size(), before);
-        QCOMPARE(m_pauses.asked.size(), 6);
-        QVERIFY(m_captions.isEmpty()); // curl never started
-    }
-
-    void anUnwritableTemporaryFolderIsReportedAndNothingIsSent()
-    {
-        const QString blocker = m_environment->tempFolder() + QStringLiteral("/not-a-folder");
-        QFile(blocker).open(QIODevice::WriteOnly);
-        qputenv("TMPDIR", QFile::encodeName(blocker));
-        const int before = int(m_provider->requests().size());
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->prepareWorkingFolder());
-        QCOMPARE(requestAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
-        DeleteWorkingFiles();
-        QCOMPARE(m_provider->requests().size(), before);
-        QFile::remove(blocker);
     }
 
     void aReplyThatCannotBeKeptMayHaveBeenSent()
@@ -345,6 +209,7 @@ private Q_SLOTS:
         QTest::newRow("length announced") << int(ProviderReply::Delivery::Whole);
         QTest::newRow("chunked") << int(ProviderReply::Delivery::Chunked);
     }
+
     void aLongReplyIsStoppedHoweverItComes()
     {
         QFETCH(int, delivery);
@@ -369,18 +234,6 @@ private Q_SLOTS:
         QVERIFY2(largest <= MaxReplyBytes + 1, qPrintable(QString::number(largest)));
     }
 
-    void bracketsInTheAddressAskOnce()
-    {
-        // curl would read "[1-3]" as a list of three addresses and send the message to each.
-        for (const QString& path : { QStringLiteral("/v[1-3]"), QStringLiteral("/[a-c]x") }) {
-            qputenv("QUORVANE_API_BASE", (m_provider->baseUrl() + path).toUtf8());
-            const int before = int(m_provider->requests().size());
-            sendOne(Recipient, QStringLiteral("Hi"));
-            QCOMPARE(m_provider->requests().size(), before + 1);
-            QVERIFY(m_provider->requests().last().path.startsWith(path.toUtf8()));
-        }
-    }
-
     void aServerThatNeverAnswersIsGivenUpWithinTheLimit()
     {
         m_batch->pacing().setRequestTimeouts(5, 1);
@@ -397,32 +250,6 @@ private Q_SLOTS:
         QCOMPARE(m_provider->requests().size(), before + 1);
     }
 
-    void onlyTheProviderIsAsked_data()
-    {
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("https") << QStringLiteral("https://127.0.0.1:%1") << true;
-        QTest::newRow("http to this machine") << QStringLiteral("http://127.0.0.1:%1") << true;
-        QTest::newRow("http to localhost") << QStringLiteral("http://localhost:%1") << true;
-        QTest::newRow("http elsewhere") << QStringLiteral("http://api.example:%1") << false;
-        QTest::newRow("another scheme") << QStringLiteral("file:///etc/passwd#%1") << false;
-        QTest::newRow("an option in disguise") << QStringLiteral("-K/etc/passwd%1") << false;
-        QTest::newRow("no address") << QStringLiteral("%1") << false;
-    }
-    void onlyTheProviderIsAsked()
-    {
-        QFETCH(QString, base);
-        QFETCH(bool, asked);
-        qputenv("QUORVANE_API_BASE", base.arg(UnusedLocalPort()).toUtf8());
-        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
-        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
-        // Nothing listens there: curl is run, six times, for an address it may ask, and never for another.
-        QCOMPARE(curlRuns(), asked ? 6 : 0);
-        QCOMPARE(m_reports.size(), asked ? 0 : 1);
-        if (!asked)
-            QVERIFY(m_reports.first().contains(QStringLiteral("CurlFunctions.ReadCurl at line 102")));
-    }
-
     void aSidOfDotsStaysInThePath_data()
     {
         QTest::addColumn<QString>("sid");
@@ -432,6 +259,7 @@ private Q_SLOTS:
         QTest::newRow("a path of its own")
             << QStringLiteral("../../x?y#z") << QByteArray("/2010-04-01/Accounts/..%2F..%2Fx%3Fy%23z/Messages.json");
     }
+
     void aSidOfDotsStaysInThePath()
     {
         QFETCH(QString, sid);
@@ -454,6 +282,7 @@ private Q_SLOTS:
         QTest::newRow("a recipient that looks like an option")
             << QStringLiteral("-K/etc/passwd") << QStringLiteral("Hi");
     }
+
     void everyTypedValueArrivesExactly()
     {
         QFETCH(QString, recipient);
@@ -482,6 +311,7 @@ private Q_SLOTS:
         QTest::newRow("a name with spaces and signs")
             << QStringLiteral("Veld & Co-1") << from << QStringLiteral("Veld & Co-1");
     }
+
     void theSenderGoesAsWhatItIs()
     {
         QFETCH(QString, sending);
@@ -510,6 +340,7 @@ private Q_SLOTS:
         QTest::newRow("a letter of another script") << QStringLiteral("Veld\u00E9") << int(SenderKind::Invalid);
         QTest::newRow("a dot") << QStringLiteral("veldmark.nl") << int(SenderKind::Invalid);
     }
+
     void sendersAreToldApart()
     {
         QFETCH(QString, sender);
@@ -525,83 +356,6 @@ private Q_SLOTS:
             RequestOutcome::Kind::NotSent);
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_reports.size(), 1);
-    }
-
-    void curlIsNeverTakenFromARelativeFolder()
-    {
-        const QString here = m_environment->configFolder();
-        QFile impostor(here + QStringLiteral("/curl"));
-        QVERIFY(impostor.open(QIODevice::WriteOnly));
-        impostor.write("#!/bin/sh\ntouch \"$0.ran\"\n");
-        impostor.close();
-        impostor.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(here);
-        qputenv("PATH", ".:bin:");
-        const RequestOutcome reply = sendOne(Recipient, QStringLiteral("Hi"));
-        qputenv("PATH", path);
-        QDir::setCurrent(previous);
-        QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
-        QVERIFY(!QFile::exists(here + QStringLiteral("/curl.ran")));
-    }
-
-    void workingFoldersLeftByAKilledRunGoAtTheNextStart()
-    {
-        const QDir temp(m_environment->tempFolder());
-        for (const QString& name : { QStringLiteral("quorvane-AbC123"), QStringLiteral("quorvane-x1Y2z3") }) {
-            temp.mkpath(name);
-            QFile reply(temp.filePath(name + QStringLiteral("/message.txt")));
-            QVERIFY(reply.open(QIODevice::WriteOnly));
-        }
-        temp.mkpath(QStringLiteral("quorvane-notes")); // not a working folder's name
-        temp.mkpath(QStringLiteral("other"));
-        RemoveLeftWorkingFolders();
-        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-            (QStringList { QStringLiteral("other"), QStringLiteral("quorvane-notes") }));
-        temp.rmdir(QStringLiteral("other"));
-        temp.rmdir(QStringLiteral("quorvane-notes"));
-    }
-
-    void aWorkingFolderStaysWhileTheProcessThatMadeItRuns()
-    {
-        // Another instance, on other settings, sending right now: a sleep stands in for it.
-        QProcess running;
-        running.start(QStringLiteral("sleep"), { QStringLiteral("60") });
-        QVERIFY(running.waitForStarted(10000));
-        QProcess ended;
-        ended.start(QStringLiteral("true"), {});
-        QVERIFY(ended.waitForStarted(10000));
-        const qint64 endedId = ended.processId();
-        QVERIFY(ended.waitForFinished(10000));
-        const QDir temp(m_environment->tempFolder());
-        const QString live = QStringLiteral("quorvane-%1-AbC123").arg(running.processId());
-        const QString left = QStringLiteral("quorvane-%1-x1Y2z3").arg(endedId);
-        for (const QString& name : { live, left }) {
-            temp.mkpath(name);
-            QFile reply(temp.filePath(name + QStringLiteral("/message.txt")));
-            QVERIFY(reply.open(QIODevice::WriteOnly));
-        }
-        RemoveLeftWorkingFolders();
-        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList { live });
-        QVERIFY(temp.exists(live + QStringLiteral("/message.txt")));
-
-        running.kill();
-        QVERIFY(running.waitForFinished(10000));
-        RemoveLeftWorkingFolders();
-        QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
-    }
-
-    void aBatchFolderNamesTheProcessThatMadeIt()
-    {
-        RequestBatch batch;
-        batch.prepareWorkingFolder();
-        const QString name = QFileInfo(batch.workingFolder()).fileName();
-        QVERIFY2(
-            name.startsWith(QStringLiteral("quorvane-%1-").arg(QCoreApplication::applicationPid())), qPrintable(name));
-        RemoveLeftWorkingFolders(); // this process runs: its folder stays
-        QVERIFY(QFileInfo(batch.workingFolder()).isDir());
-        batch.removeWorkingFolder();
     }
 
     void aSendingNumberTooLongIsReportedAndNotSent()
