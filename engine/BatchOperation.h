@@ -2,8 +2,8 @@
 #pragma once
 
 // What every operation that asks the provider has in common: it holds the program's one batch
-// of requests while its numbered steps run (taken when it starts, given back after its last
-// step), makes its requests through one request runner whose reply wakes the waiting step, and
+// of requests while its named steps run (taken when it starts, given back after its last step),
+// makes its requests through one provider request whose outcome wakes the waiting step, and
 // stops where it is when the program ends.
 
 #include "engine/RequestOutcome.h"

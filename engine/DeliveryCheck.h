@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Asks the provider how each message it accepted has fared since, one request at a time through
-// the request runner, sending nothing. The answers arrive one by one.
+// Asks the provider how each message it accepted has fared since, one request at a time,
+// sending nothing. The answers arrive one by one.
 
 #include "engine/BatchOperation.h"
 #include "engine/MessageState.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What became of one provider request, decided once by the request runner. The report line, the
+// What became of one provider request, decided once by the request itself. The report line, the
 // send journal, the account test and the delivery check all read it from this value: none of
 // them looks at a display text or searches the reply again.
 
