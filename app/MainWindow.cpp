@@ -65,11 +65,6 @@ ListItems& MainWindow::items()
     return m_numbers->items();
 }
 
-bool MainWindow::isBusy() const
-{
-    return m_busy->isBusy();
-}
-
 void MainWindow::buildControls()
 {
     setObjectName(QStringLiteral("MainWindow"));

@@ -38,7 +38,6 @@ public:
     AccountWindow* accountWindow() const;
 
     Pointer pointer() const { return m_pointer->pointer(); }
-    bool isBusy() const;
     // Whether a send or an import is under way.
     BusyState& busyState() { return *m_busy; }
 
@@ -54,10 +53,6 @@ public:
     // Opens the delivery check of the messages the provider accepted (number and message SID).
     void checkDelivery(const QList<QPair<QString, QString>>& accepted);
 
-    // What the buttons do.
-    void openAccountSettings();
-    void sendMessage();
-
 Q_SIGNALS:
     // The window has closed: the program ends (every request already has).
     void programEnded();
@@ -66,6 +61,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the buttons do.
+    void openAccountSettings();
+    void sendMessage();
     void buildControls();
     void load();
     void showCharactersLeft();

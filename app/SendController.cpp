@@ -4,6 +4,7 @@
 #include "app/MessageField.h"
 #include "engine/RequestBatch.h"
 #include "engine/SendJournal.h"
+#include "engine/SendRun.h"
 #include "numbers/ListItems.h"
 #include "numbers/NumberListModel.h"
 #include "ui/BusyState.h"

@@ -29,7 +29,7 @@ namespace {
 const QString Message = QStringLiteral("Benchmark message");
 
 // A window that shows nothing and notes when the run moves on to each number.
-class QuietRunWindow final : public SendRunWindow
+class QuietRunWindow final : public SendRunHost
 {
 public:
     explicit QuietRunWindow(QStringList entries)

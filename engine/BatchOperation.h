@@ -40,5 +40,5 @@ protected:
     const AccountSource& m_account;
     StepSequence* m_steps;
     ProviderRequest* m_request;
-    RequestOutcome m_outcome; // the runner's last outcome
+    RequestOutcome m_outcome; // the provider request's last outcome
 };

@@ -7,12 +7,6 @@ namespace {
 ErrorReport::Sink sink;
 } // namespace
 
-RuntimeError::RuntimeError(const QString& description)
-    : std::runtime_error(description.toStdString())
-    , m_description(description)
-{
-}
-
 void ErrorReport::setSink(Sink newSink)
 {
     sink = std::move(newSink);

@@ -35,8 +35,8 @@ MessageState ReadMessageState(const RequestOutcome& outcome)
     } else if (answer.shape == ProviderAnswer::Shape::ErrorReply) {
         state.notChecked = outcome.failureReason().trimmed();
     } else {
-        state.notChecked
-            = QCoreApplication::translate("DeliveryCheck", "the provider answered with HTTP status %1").arg(QString::number(outcome.httpStatus()));
+        state.notChecked = QCoreApplication::translate("DeliveryCheck", "the provider answered with HTTP status %1")
+                               .arg(QString::number(outcome.httpStatus()));
     }
     return state;
 }

@@ -102,12 +102,6 @@ QString FlattenReply(const QString& reply)
     return flat;
 }
 
-QString ReplyValue(const QString& reply, const QString& key)
-{
-    const std::optional<QString> value = CutValue(reply, key, CommaOrBrace);
-    return IsIgnored(value) ? QString() : *value;
-}
-
 QString Undelivered(const QString& reply)
 {
     ErrorTrap trap(ReportLocation::ReadReply);

@@ -32,11 +32,6 @@ ProviderAnswer ParseProviderAnswer(const QString& body);
 // Tabs removed; CR LF, then lone CR, then lone LF each become one space.
 QString FlattenReply(const QString& reply);
 
-// The value of a key of a reply, found as the verdict finds them: up to the first comma or
-// closing brace after it, quotes removed, spaces trimmed; empty when the key is not there or
-// its value is null.
-QString ReplyValue(const QString& reply, const QString& key);
-
 // The provider's verdict on a flattened reply read by its keys as text: "" when the message was
 // accepted, otherwise a one-line reason ("Error <code>: <message> <detail>" or "Unknown error."),
 // in the user's language where the program writes it: the provider's own words stay as they

@@ -168,8 +168,8 @@ ProviderRequest::ProviderRequest(RequestBatch& batch, const AccountSource& accou
             QStringLiteral("--config"), QStringLiteral("-"), QStringLiteral("--output"), m_replyPath };
         m_argumentsFormed = true;
     });
-    // A request whose arguments could not be formed is not sent at all (the previous request's
-    // arguments would reach the previous recipient): it ends as "Could not connect".
+    // A request whose arguments could not be formed (no address to ask, a value that could not
+    // be written for curl) is not sent at all: it ends as "Could not connect".
     steps.waitingStep(Step::RunCurl, 110, [this] {
         if (m_argumentsFormed)
             m_curl->start(m_curlPath, m_arguments, m_standardInput);
@@ -245,8 +245,11 @@ void ProviderRequest::begin(
     m_address.clear();
     // Without the batch's working folder there is nowhere to keep the reply: curl is not run.
     const QString folder = m_batch.workingFolder();
+    if (folder != m_folder) { // curl is found once for each batch, as the batch's folder is made
+        m_folder = folder;
+        m_curlPath = folder.isEmpty() ? QString() : FindCurl();
+    }
     m_replyPath = folder.isEmpty() ? QString() : replyPathIn(folder);
-    m_curlPath = folder.isEmpty() ? QString() : FindCurl();
     m_arguments.clear();
     m_argumentsFormed = false;
     m_replied = false;

@@ -71,6 +71,7 @@ private:
     QString m_message;
     QString m_messageSid;
     QString m_address;
+    QString m_folder; // the batch's working folder the curl path was found for
     QString m_curlPath;
     QString m_replyPath;
     QStringList m_arguments;
@@ -84,6 +85,3 @@ private:
     QString m_reply;
     RequestOutcome m_outcome;
 };
-
-// A message SID as the provider gives them ("SM" or "MM" and 32 hexadecimal digits).
-bool IsMessageSid(const QString& sid);

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
+SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost& window, QObject* parent)
     : BatchOperation(batch, account, ReportLocation::SendMessage, parent)
     , m_account(account)
     , m_window(window)

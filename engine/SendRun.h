@@ -5,7 +5,7 @@
 
 #include "engine/BatchOperation.h"
 #include "engine/SendJournal.h"
-#include "engine/SendRunWindow.h"
+#include "engine/SendRunHost.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ public:
         Report,
     };
 
-    SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
+    SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost& window, QObject* parent = nullptr);
 
     // Keeps the run's journal there. With goingOn (what the journal said of its unfinished send),
     // that send goes on: the numbers it had reached (each once) are passed over.
@@ -59,7 +59,7 @@ private:
     void tellNothingSent(const QString& text) override { m_window.showMessage(text); }
 
     const AccountSource& m_account;
-    SendRunWindow& m_window;
+    SendRunHost& m_window;
     bool m_emptyList = false;
     QString m_failures;
     int m_position = 0;

@@ -52,7 +52,11 @@ public:
     QList<int> stepNames() const;
 
     // From inside a step: the step to run next (a loop or a branch).
-    template <typename Name> void jumpTo(Name name) { m_next = indexOf(int(name)); }
+    template <typename Name> void jumpTo(Name name)
+    {
+        m_next = indexOf(int(name));
+        Q_ASSERT_X(m_next >= 0, "StepSequence::jumpTo", "a jump goes to a step of this sequence");
+    }
     // From inside a step: no further step runs; the sequence has finished.
     void skipToEnd() { m_next = int(m_steps.size()); }
     // From inside a waiting step: goes on after the pause, on a monotonic clock; 0 or less: at once.

@@ -17,7 +17,7 @@ QString TrimSpaces(const QString& text)
 QLocale TextLocale()
 {
     //: This translation's language as a locale name (de, es): numbers in the texts are written as it writes them.
-    return QLocale(QCoreApplication::translate("Main", "en"));
+    return QLocale(QCoreApplication::translate("Texts", "en"));
 }
 
 QString ReportPart(const QString& text)

@@ -93,7 +93,7 @@ void NumberPanel::buildControls(PointerFeedback& pointer)
     numberList->setAccessibleName(tr("Phone Numbers With Country Codes"));
     numberList->setAccessibleDescription(tr("The numbers the message is sent to. Delete or double-click removes one."));
     numberList->installEventFilter(this);
-    setFocusProxy(numberList);
+    setFocusProxy(numberList); // the main window gives the list the focus without reaching into the panel
     numberList->viewport()->installEventFilter(this);
 
     auto* countryCodes = new CountryCodeAction(*m_items, this);

@@ -99,7 +99,7 @@ private Q_SLOTS:
             << QStringLiteral("{\"CODE\": 1, \"Message\": \"x\", \"s\": 1}") << QStringLiteral("Error 1: x");
         QTest::newRow("parts in order code, message, detail whatever the reply's order") << QStringLiteral(
             "{\"detail\": \"d\", \"message\": \"m\", \"code\": 7, \"status\": 400}") << QStringLiteral("Error 7: m d");
-        // The runner's own results and foreign replies.
+        // The request's own outcomes and foreign replies.
         QTest::newRow("could not connect") << QStringLiteral("Could not connect") << QStringLiteral("Unknown error.");
         QTest::newRow("empty file") << QStringLiteral("empty file") << QStringLiteral("Unknown error.");
         QTest::newRow("nothing") << QString() << QStringLiteral("Unknown error.");

@@ -36,12 +36,12 @@ private Q_SLOTS:
     void anAcceptedMessage()
     {
         const int before = int(m_provider->requests().size());
-        WriteWorkingFiles();
-        QCOMPARE(QFileInfo(WorkingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
+        prepareWorkingFolder();
+        QCOMPARE(QFileInfo(workingFolder()).permissions() & OthersAndGroup, QFileDevice::Permissions());
         const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hello"));
-        QVERIFY(!QFile::exists(ReplyFilePath())); // read and deleted within the batch
-        const QStringList arguments = CurlArguments();
-        DeleteWorkingFiles();
+        QVERIFY(!QFile::exists(replyPath())); // read and deleted within the batch
+        const QStringList arguments = curlArguments();
+        removeWorkingFolder();
 
         QCOMPARE(reply.failureReason(), QString());
         QCOMPARE(reply.kind(), RequestOutcome::Kind::Answered);
@@ -185,8 +185,8 @@ private Q_SLOTS:
 
     void aReplyThatCannotBeKeptMayHaveBeenSent()
     {
-        WriteWorkingFiles();
-        const QString replyFile = ReplyFilePath();
+        prepareWorkingFolder();
+        const QString replyFile = replyPath();
         // Where curl would put the reply stands a folder: the provider has the message, curl cannot
         // keep its answer.
         m_provider->setResponder([this, replyFile](const ReceivedRequest& request) {
@@ -195,7 +195,7 @@ private Q_SLOTS:
         });
         const int before = int(m_provider->requests().size());
         const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hi"));
-        DeleteWorkingFiles();
+        removeWorkingFolder();
         QCOMPARE(reply.kind(), RequestOutcome::Kind::MayHaveBeenSent);
         QCOMPARE(reply.failureReason(), QStringLiteral("No reply from the provider: the message may have been sent."));
         QCOMPARE(m_provider->requests().size(), before + 1);
@@ -220,15 +220,15 @@ private Q_SLOTS:
             reply.delivery = ProviderReply::Delivery(delivery);
             return reply;
         });
-        WriteWorkingFiles();
-        const QString replyFile = ReplyFilePath();
+        prepareWorkingFolder();
+        const QString replyFile = replyPath();
         qint64 largest = 0;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] { largest = std::max(largest, QFileInfo(replyFile).size()); });
         watch.start(1);
         const RequestOutcome outcome = requestAndWait(Recipient, QStringLiteral("Hi"));
         watch.stop();
-        DeleteWorkingFiles();
+        removeWorkingFolder();
         QCOMPARE(outcome.kind(), RequestOutcome::Kind::MayHaveBeenSent);
         QCOMPARE(curlRuns(), 1);
         QVERIFY2(largest <= MaxReplyBytes + 1, qPrintable(QString::number(largest)));

@@ -46,11 +46,11 @@ private Q_SLOTS:
     void noServerGivesCouldNotConnectAfterSixRuns()
     {
         qputenv("QUORVANE_API_BASE", QStringLiteral("https://127.0.0.1:%1").arg(UnusedLocalPort()).toUtf8());
-        WriteWorkingFiles();
+        prepareWorkingFolder();
         // A reply left by an earlier, interrupted request is never read.
-        WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", ReplyFilePath());
+        WriteBytesToFile("{\"body\": \"stale\", \"status\": \"queued\", \"x\": 1}", replyPath());
         const RequestOutcome reply = requestAndWait(Recipient, QStringLiteral("Hi"));
-        DeleteWorkingFiles();
+        removeWorkingFolder();
         QCOMPARE(reply.kind(), RequestOutcome::Kind::NotSent);
         QCOMPARE(reply.failureReason(), QStringLiteral("Unknown error."));
         QCOMPARE(curlRuns(), 6);
@@ -59,13 +59,13 @@ private Q_SLOTS:
 
     void twoRequestsInOneBatch()
     {
-        WriteWorkingFiles();
-        const QString folder = WorkingFolder();
+        prepareWorkingFolder();
+        const QString folder = workingFolder();
         QCOMPARE(requestAndWait(Recipient, QStringLiteral("one")).failureReason(), QString());
         QCOMPARE(requestAndWait(QStringLiteral("+15005550001"), QStringLiteral("two")).failureReason().left(11),
             QStringLiteral("Error 21211"));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-        DeleteWorkingFiles();
+        removeWorkingFolder();
         QVERIFY(!QFileInfo::exists(folder));
     }
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         const int before = int(m_provider->requests().size());
         QVERIFY_THROWS_EXCEPTION(RuntimeError, m_batch->prepareWorkingFolder());
         QCOMPARE(requestAndWait(Recipient, QStringLiteral("Hi")).kind(), RequestOutcome::Kind::NotSent);
-        DeleteWorkingFiles();
+        removeWorkingFolder();
         QCOMPARE(m_provider->requests().size(), before);
         QFile::remove(blocker);
     }

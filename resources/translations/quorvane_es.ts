@@ -317,14 +317,6 @@ Would you like to see numbers for other country codes?</source>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>en</source>
-        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
-        <translation>es</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Getting Started / Enter Your Twilio API Information</source>
@@ -505,6 +497,14 @@ Would you like to see numbers for other country codes?</source>
         <source>%1 segments (%2)</source>
         <extracomment>%1: how many segments (never 1), %2: GSM-7 or Unicode</extracomment>
         <translation>%1 segmentos (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>en</source>
+        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 <context>

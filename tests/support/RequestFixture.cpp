@@ -48,8 +48,8 @@ RequestOutcome RequestFixture::requestAndWait(const QString& recipient, const QS
 
 RequestOutcome RequestFixture::sendOne(const QString& recipient, const QString& message)
 {
-    WriteWorkingFiles();
+    prepareWorkingFolder();
     const RequestOutcome reply = requestAndWait(recipient, message);
-    DeleteWorkingFiles();
+    removeWorkingFolder();
     return reply;
 }

@@ -25,11 +25,11 @@ protected:
     RequestOutcome requestAndWait(const QString& recipient, const QString& message);
     // One request in a working folder of its own, made before it and removed after it.
     RequestOutcome sendOne(const QString& recipient, const QString& message);
-    void WriteWorkingFiles() { m_batch->prepareWorkingFolder(); }
-    void DeleteWorkingFiles() { m_batch->removeWorkingFolder(); }
-    QString WorkingFolder() const { return m_batch->workingFolder(); }
-    QString ReplyFilePath() const { return ProviderRequest::replyPathIn(WorkingFolder()); }
-    QStringList CurlArguments() const { return m_request->arguments(); }
+    void prepareWorkingFolder() { m_batch->prepareWorkingFolder(); }
+    void removeWorkingFolder() { m_batch->removeWorkingFolder(); }
+    QString workingFolder() const { return m_batch->workingFolder(); }
+    QString replyPath() const { return ProviderRequest::replyPathIn(workingFolder()); }
+    QStringList curlArguments() const { return m_request->arguments(); }
     int curlRuns() const { return int(m_captions.count(QStringLiteral("Please wait.. 1"))); }
 
     std::unique_ptr<RequestBatch> m_batch;

@@ -3,11 +3,12 @@
 
 #include <QString>
 
-// What the run needs from the window that starts it.
-class SendRunWindow
+// What the run needs from whoever starts it (the main window's send controller): the list, the
+// message, the busy state and the boxes it shows.
+class SendRunHost
 {
 public:
-    virtual ~SendRunWindow() = default;
+    virtual ~SendRunHost() = default;
     virtual int entryCount() const = 0;
     // The entry at a 1-based position; raises RuntimeError when there is none.
     virtual QString entryText(int position) const = 0;
