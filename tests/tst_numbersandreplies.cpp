@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-class PhoneTextTest : public QObject
+class NumbersAndRepliesTest : public QObject
 {
     Q_OBJECT
 
@@ -281,5 +281,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhoneTextTest)
-#include "tst_phonetext.moc"
+QTEST_GUILESS_MAIN(NumbersAndRepliesTest)
+#include "tst_numbersandreplies.moc"
