@@ -82,7 +82,7 @@ private:
 
 bool IsFirstPaintOfMainWindow(const QByteArray& line)
 {
-    return line.startsWith("Flushing ") && line.contains(" of Form1(");
+    return line.startsWith("Flushing ") && line.contains(" of MainWindow(");
 }
 
 // One start of the program, ended by this benchmark once its window has been painted.
