@@ -35,17 +35,6 @@ template <typename Request> std::vector<double> Measure(int count, Request&& req
     return milliseconds;
 }
 
-// Options in curl's configuration syntax, one a line, each value in double quotes, as the
-// runner writes them. None of this bench's values holds a character the runner escapes
-// (backslash, double quote, tab, CR, LF, VT, NUL), so its quoting is the whole of it.
-QByteArray CurlConfigLines(const QList<QPair<QString, QString>>& options)
-{
-    QString lines;
-    for (const auto& [name, value] : options)
-        lines += name + QStringLiteral(" = \"") + value + QStringLiteral("\"\n");
-    return lines.toUtf8();
-}
-
 QString MessagesUrl(const FakeProvider& provider)
 {
     return provider.baseUrl() + QStringLiteral("/2010-04-01/Accounts/") + TestSid + QStringLiteral("/Messages.json");
@@ -83,8 +72,8 @@ int main(int argc, char* argv[])
     // configuration on its standard input.
     runner();
     const QStringList arguments = request.arguments();
-    const QByteArray configuration = CurlConfigLines(
-        { { QStringLiteral("url"), MessagesUrl(provider) }, { QStringLiteral("user"), TestSid + u':' + TestToken },
+    const QByteArray configuration = CurlConfigLines(CurlOptions {
+        { QStringLiteral("url"), MessagesUrl(provider) }, { QStringLiteral("user"), TestSid + u':' + TestToken },
             { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
             { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
             { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });

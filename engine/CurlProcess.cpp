@@ -27,13 +27,12 @@ CurlProcess::CurlProcess(RequestBatch& batch, QObject* parent)
     connect(&m_process, &QProcess::started, this, [this] {
         m_process.write(m_standardInput);
         m_process.closeWriteChannel();
+        if (m_reportsLines)
+            return;
         showPoll();
         m_poll.start();
     });
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
-        if (m_process.bytesAvailable() > MaxOutputBytes)
-            m_process.readAllStandardOutput(); // a flood is dropped; nothing that long is a report
-    });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &CurlProcess::readOutput);
     // The wait ends the moment the child does; the poll timer only drives the caption.
     connect(&m_process, &QProcess::finished, this, &CurlProcess::ended);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -68,11 +67,28 @@ void CurlProcess::showPoll()
     m_batch.progress().setCaption(tr("Please wait.. %1").arg(++m_polls));
 }
 
+void CurlProcess::readOutput()
+{
+    if (!m_reportsLines) {
+        if (m_process.bytesAvailable() > MaxOutputBytes)
+            m_process.readAllStandardOutput(); // a flood is dropped; nothing that long is a report
+        return;
+    }
+    while (m_process.canReadLine() || m_process.bytesAvailable() > MaxOutputBytes)
+        Q_EMIT lineWritten(m_process.readLine(MaxOutputBytes));
+}
+
 void CurlProcess::ended()
 {
     m_poll.stop();
-    m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
-    m_batch.progress().setCaption(Progress::idleCaption());
+    if (m_reportsLines) {
+        readOutput();
+        if (m_process.bytesAvailable() > 0) // a last line without its end
+            Q_EMIT lineWritten(m_process.readAll().left(MaxOutputBytes));
+    } else {
+        m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
+        m_batch.progress().setCaption(Progress::idleCaption());
+    }
     Q_EMIT finished(m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1);
 }
 

@@ -33,12 +33,18 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // What the child wrote on its standard output (its first 4 KiB), once it has ended.
     QByteArray standardOutput() const { return m_output; }
+    // A child that carries several transfers reports each as it ends: its standard output comes
+    // line by line (lineWritten, each at most 4 KiB) instead of whole at the end, and the caption
+    // is left to the operation, which says more than "Please wait..".
+    void reportLines() { m_reportsLines = true; }
 
 Q_SIGNALS:
+    void lineWritten(const QByteArray& line);
     void finished(int exitCode);
 
 private:
     void showPoll();
+    void readOutput();
     void ended();
     void kill();
 
@@ -49,6 +55,7 @@ private:
     QByteArray m_output;
     int m_polls = 0;
     qint64 m_maxFileBytes = 0;
+    bool m_reportsLines = false;
 };
 
 // The curl to run: the one beside the program first (it is the one tested with it), then the

@@ -5,16 +5,13 @@
 // what makes it (its curl, its arguments, its reply file in the batch's working folder) and what
 // came of it (its outcome); the batch's working folder must exist while it runs.
 
-#include "engine/RequestOutcome.h"
+#include "engine/ProviderCalls.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class AccountSource;
-
-// No reply of the provider's is longer; a longer one is not read, and curl may not write more.
-constexpr qint64 MaxReplyBytes = 1 << 20;
 
 class RequestBatch;
 class CurlProcess;
@@ -82,6 +79,5 @@ private:
     bool m_mayHaveLeft = false;
     int m_httpStatus = 0;
     int m_runs = 0;
-    QString m_reply;
     RequestOutcome m_outcome;
 };
