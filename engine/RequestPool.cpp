@@ -47,7 +47,6 @@ void RequestPool::begin(const QString& message)
     m_busyInARow = 0;
     m_intakeClosed = false;
     m_launching = true;
-    m_drainedSaid = false;
     m_busyAnswers = 0;
     m_hold.stop();
     m_messages.clear();
@@ -186,8 +185,6 @@ void RequestPool::runFinished(bool providerWasFree)
 
 void RequestPool::checkDrained()
 {
-    if (m_drainedSaid || !(m_intakeClosed || !m_launching) || m_runs > 0 || (m_launching && !m_waiting.empty()))
-        return;
-    m_drainedSaid = true;
-    Q_EMIT drained();
+    if ((m_intakeClosed || !m_launching) && m_runs == 0 && (m_waiting.empty() || !m_launching))
+        Q_EMIT drained();
 }

@@ -50,7 +50,8 @@ public:
     void add(int tag, const QString& target);
     // Whether the pool takes another request now; roomMade says when it does again.
     bool hasRoom() const { return int(m_waiting.size()) < TransfersPerRun; }
-    // No more requests come: the last run goes with fewer, and drained follows the last outcome.
+    // No more requests come: the last run goes with fewer, and drained follows the last outcome
+    // (at once, on the event loop, when there is none).
     void closeIntake();
     // No further curl run starts; the runs under way end and report as usual.
     void stopLaunching();
@@ -97,7 +98,6 @@ private:
     int m_allowedRuns = MaxRuns;
     int m_busyInARow = 0; // busy answers since the provider last took a request, for the growing wait
     int m_busyAnswers = 0; // all of the round's busy answers
-    bool m_drainedSaid = false;
     bool m_intakeClosed = false;
     bool m_launching = true;
 };

@@ -127,7 +127,7 @@ bool SendJournal::begin(const QString& message, const QStringList& entries)
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(m_file.errorString());
     m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // the numbers are the user's customers
-    return append({ { Message, message }, { Entries, QJsonArray::fromStringList(entries) } });
+    return append({ { { Message, message }, { Entries, QJsonArray::fromStringList(entries) } } });
 }
 
 bool SendJournal::resume()
@@ -149,36 +149,41 @@ bool SendJournal::resume()
     return Platform::SyncToDisk(m_file) || fail(SystemReason());
 }
 
-bool SendJournal::sending(const QString& entry)
+bool SendJournal::sending(const QStringList& entries)
 {
-    return append({ { Sending, entry } });
+    QList<QJsonObject> lines;
+    for (const QString& entry : entries)
+        lines.append({ { Sending, entry } });
+    return append(lines);
 }
 
-bool SendJournal::record(const QString& entry, const RequestOutcome& outcome)
+bool SendJournal::record(const QString& entry, const RequestOutcome& outcome, Sync sync)
 {
     const QString name = OutcomeName(outcome);
     if (name == Accepted)
-        return append({ { Entry, entry }, { OutcomeKey, name }, { Sid, outcome.answer().sid } });
-    return append({ { Entry, entry }, { OutcomeKey, name }, { Reason, outcome.failureReason() } });
+        return append({ { { Entry, entry }, { OutcomeKey, name }, { Sid, outcome.answer().sid } } }, sync);
+    return append({ { { Entry, entry }, { OutcomeKey, name }, { Reason, outcome.failureReason() } } }, sync);
 }
 
 bool SendJournal::finish()
 {
-    const bool written = append({ { Finished, true } });
+    const bool written = append({ { { Finished, true } } });
     m_file.close();
     return written;
 }
 
-bool SendJournal::append(const QJsonObject& line)
+bool SendJournal::append(const QList<QJsonObject>& lines, Sync sync)
 {
     if (!m_failure.isEmpty())
         return false; // nothing more is written after a line that may be cut
     if (!m_file.isOpen())
         return fail(m_file.errorString());
-    const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    QByteArray bytes;
+    for (const QJsonObject& line : lines)
+        bytes += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         return fail(m_file.errorString());
-    return Platform::SyncToDisk(m_file) || fail(SystemReason());
+    return sync == Sync::WithNextRequests || Platform::SyncToDisk(m_file) || fail(SystemReason());
 }
 
 bool SendJournal::fail(const QString& reason)

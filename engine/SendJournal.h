@@ -5,8 +5,10 @@
 // the program killed, the power gone) can go on without sending any number its message twice.
 // One JSON object a line: the message and the list it started with, then for each number a
 // line before its request and a line with its outcome, and a last line when the send ended
-// normally. Every line is on disk (flushed and synced) before the send goes on; a send whose
-// journal cannot be written does not go on.
+// normally. A request's line is on disk (flushed and synced) before the request starts; a send
+// whose journal cannot be written does not go on. An outcome's line is synced at once, or, for a
+// send at the provider's pace, written at once and synced with the next requests' lines: lost
+// with the power, it leaves its number counted as reached, never sent twice.
 
 #include <QFile>
 #include <QList>
@@ -48,15 +50,18 @@ public:
     bool begin(const QString& message, const QStringList& entries);
     // Goes on with the journal as it is (a send resumed).
     bool resume();
-    bool sending(const QString& entry);
-    bool record(const QString& entry, const RequestOutcome& outcome);
+    bool sending(const QString& entry) { return sending(QStringList { entry }); }
+    // Several requests about to start together: one write, one sync.
+    bool sending(const QStringList& entries);
+    enum class Sync { Now, WithNextRequests };
+    bool record(const QString& entry, const RequestOutcome& outcome, Sync sync = Sync::Now);
     bool finish();
     QString failure() const { return m_failure; }
 
     QString path() const { return m_path; }
 
 private:
-    bool append(const QJsonObject& line);
+    bool append(const QList<QJsonObject>& lines, Sync sync = Sync::Now);
     bool fail(const QString& reason);
     QList<QJsonObject> lines() const;
 

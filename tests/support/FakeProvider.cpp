@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslCertificate>
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -65,8 +67,9 @@ QString RandomHex(int digits)
     return hex;
 }
 
-// Parses one complete request from the front of the buffer, or returns false while more bytes are due.
-bool ParseRequest(const QByteArray& buffer, ReceivedRequest& request, bool& wantsContinue)
+// Parses one complete request from the front of the buffer, or returns false while more bytes are
+// due; consumed: the request's bytes.
+bool ParseRequest(const QByteArray& buffer, ReceivedRequest& request, bool& wantsContinue, qsizetype& consumed)
 {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0)
@@ -85,6 +88,7 @@ bool ParseRequest(const QByteArray& buffer, ReceivedRequest& request, bool& want
     if (buffer.size() < headerEnd + 4 + length)
         return false;
     request.body = buffer.mid(headerEnd + 4, length);
+    consumed = headerEnd + 4 + length;
     const QByteArray authorization = request.headers.value("authorization");
     if (authorization.startsWith("Basic ")) {
         const QString credentials = QString::fromUtf8(QByteArray::fromBase64(authorization.mid(6)));
@@ -147,24 +151,52 @@ private:
             // Without this, small replies wait out the client's delayed acknowledgement.
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            m_facade.countConnection();
             auto buffer = std::make_shared<QByteArray>();
             auto continued = std::make_shared<bool>(false);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, continued] {
                 buffer->append(socket->readAll());
                 ReceivedRequest request;
                 bool wantsContinue = false;
-                if (!ParseRequest(*buffer, request, wantsContinue)) {
+                qsizetype consumed = 0;
+                if (!ParseRequest(*buffer, request, wantsContinue, consumed)) {
                     if (wantsContinue && !*continued) {
                         *continued = true;
                         socket->write("HTTP/1.1 100 Continue\r\n\r\n");
                     }
                     return;
                 }
-                buffer->clear();
+                buffer->remove(0, consumed);
+                *continued = false;
+                m_facade.countRequest(+1);
                 const ProviderReply reply = m_facade.respond(request);
-                QTimer::singleShot(reply.delayMs, socket, [socket, reply] { Deliver(socket, reply); });
+                const QPointer<QTcpSocket> target(socket);
+                QTimer::singleShot(reply.delayMs, this, [this, target, reply] {
+                    if (m_holding)
+                        m_held.append({ target, reply });
+                    else
+                        deliver(target, reply);
+                });
             });
         }
+    }
+
+public:
+    void hold(bool holding)
+    {
+        m_holding = holding;
+        if (holding)
+            return;
+        for (const auto& [socket, reply] : std::exchange(m_held, {}))
+            deliver(socket, reply);
+    }
+
+private:
+    void deliver(const QPointer<QTcpSocket>& target, const ProviderReply& reply)
+    {
+        m_facade.countRequest(-1);
+        if (target)
+            Deliver(target, reply);
     }
 
     static void Deliver(QTcpSocket* socket, const ProviderReply& reply)
@@ -177,6 +209,8 @@ private:
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonPhrase(reply.status) + "\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
+        for (const auto& [name, value] : reply.headers)
+            head += name + ": " + value + "\r\n";
         if (reply.delivery == ProviderReply::Delivery::Chunked) {
             socket->write(head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
             constexpr qsizetype Chunk = 1 << 16;
@@ -188,20 +222,21 @@ private:
             socket->disconnectFromHost();
             return;
         }
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        // A whole reply keeps the connection for the client's next request.
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
         const bool cut = reply.delivery == ProviderReply::Delivery::CutMidBody;
         socket->write(head + (cut ? reply.body.left(reply.body.size() / 2) : reply.body));
         if (cut) {
             socket->flush();
             QTimer::singleShot(50, socket, [socket] { socket->abort(); });
-        } else {
-            socket->disconnectFromHost();
         }
     }
 
     FakeProvider& m_facade;
     QSslServer m_server;
     QTimer m_selfStop;
+    bool m_holding = false;
+    QList<QPair<QPointer<QTcpSocket>, ProviderReply>> m_held;
 };
 
 QString ReceivedRequest::field(const QString& name) const
@@ -286,6 +321,44 @@ void FakeProvider::dropNextConnections(int count)
     m_dropRemaining = count;
 }
 
+void FakeProvider::refuseEveryNthAsBusy(int n, int retryAfterSeconds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_busyEvery = n;
+    m_busyRetryAfter = retryAfterSeconds;
+}
+
+void FakeProvider::holdReplies(bool hold)
+{
+    ProviderWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, hold] { worker->hold(hold); }, Qt::BlockingQueuedConnection);
+}
+
+int FakeProvider::connectionCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_connections;
+}
+
+int FakeProvider::mostRequestsAtOnce() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mostUnderWay;
+}
+
+void FakeProvider::countConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_connections;
+}
+
+void FakeProvider::countRequest(int change)
+{
+    QMutexLocker lock(&m_mutex);
+    m_underWay += change;
+    m_mostUnderWay = std::max(m_mostUnderWay, m_underWay);
+}
+
 QList<ReceivedRequest> FakeProvider::requests() const
 {
     QMutexLocker lock(&m_mutex);
@@ -353,6 +426,15 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
                      "\"Authenticate\", \"more_info\": \"https://www.twilio.com/docs/errors/20003\", \"status\": 401}";
         return reply;
     }
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_busyEvery > 0 && ++m_creates % m_busyEvery == 0) {
+            ProviderReply busy = errorReply(429, 20429, QStringLiteral("Too Many Requests"));
+            if (m_busyRetryAfter >= 0)
+                busy.headers.append({ "Retry-After", QByteArray::number(m_busyRetryAfter) });
+            return busy;
+        }
+    }
     const QString from = request.field(QStringLiteral("From"));
     const QString to = request.field(QStringLiteral("To"));
     if (!request.fieldNames().contains(QStringLiteral("Body")))
@@ -365,7 +447,7 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
         if (!service.match(sid).hasMatch())
             return errorReply(
                 400, 21701, QStringLiteral("The Messaging Service Sid ") + sid + QStringLiteral(" is invalid."));
-        return messageResource(request, QStringLiteral("accepted"));
+        return created(messageResource(request, QStringLiteral("accepted")), to);
     }
     if (senderName.match(from).hasMatch())
         return messageResource(request);
@@ -400,11 +482,15 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
     if (!e164.match(to).hasMatch())
         return errorReply(
             400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
-    const ProviderReply created = messageResource(request);
+    return created(messageResource(request), to);
+}
+
+ProviderReply FakeProvider::created(const ProviderReply& reply, const QString& to) const
+{
     static const QRegularExpression sidInReply(QStringLiteral("\"sid\": \"(SM[0-9a-f]{32})\""));
     QMutexLocker lock(&m_mutex);
-    m_created.insert(sidInReply.match(QString::fromUtf8(created.body)).captured(1), Created { to });
-    return created;
+    m_created.insert(sidInReply.match(QString::fromUtf8(reply.body)).captured(1), Created { to });
+    return reply;
 }
 
 ProviderReply FakeProvider::messageAsItStands(const QString& sid) const

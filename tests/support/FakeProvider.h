@@ -2,7 +2,8 @@
 #pragma once
 
 // An HTTPS server on 127.0.0.1 that answers like the provider's Messages resource, in a thread
-// of its own so it keeps answering while the code under test waits in local event loops.
+// of its own so it keeps answering while the code under test waits in local event loops. Its
+// connections stay open for the next request, as the provider's do.
 // It stops when the object goes, and on its own after a while if a test forgets it.
 
 #include "tests/support/TestCa.h"
@@ -41,6 +42,7 @@ struct ProviderReply
         Chunked, // the whole body, in chunks, with no length announced beforehand
     };
     int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers; // beyond the status line, type and length
     QByteArray body;
     QByteArray contentType = "application/json; charset=utf-8";
     int delayMs = 0;
@@ -76,7 +78,17 @@ public:
     // have been sent on them.
     void dropNextConnections(int count);
 
+    // Every nth request to create a message is not taken: 429 with code 20429, as a busy provider
+    // answers, with Retry-After when retryAfterSeconds is 0 or more. 0: every request is taken.
+    void refuseEveryNthAsBusy(int n, int retryAfterSeconds = -1);
+    // While held, no reply leaves: the requests stay under way until they are let go.
+    void holdReplies(bool hold);
+
     QList<ReceivedRequest> requests() const;
+    // The connections accepted so far, and the most requests that were under way at once (read,
+    // not yet answered).
+    int connectionCount() const;
+    int mostRequestsAtOnce() const;
 
     static ProviderReply messageResource(
         const ReceivedRequest& request, const QString& status = QStringLiteral("queued"));
@@ -105,7 +117,17 @@ private:
     };
     mutable QMap<QString, Created> m_created;
     ProviderReply messageAsItStands(const QString& sid) const;
+    // The reply that created a message, the message kept to be asked for later.
+    ProviderReply created(const ProviderReply& reply, const QString& to) const;
     int m_dropRemaining = 0;
+    int m_busyEvery = 0;
+    int m_busyRetryAfter = -1;
+    mutable int m_creates = 0;
+    int m_connections = 0;
+    int m_underWay = 0;
+    int m_mostUnderWay = 0;
+    void countConnection();
+    void countRequest(int change);
 
     QThread m_thread;
     ProviderWorker* m_worker = nullptr;
