@@ -20,7 +20,6 @@ CurlProcess::CurlProcess(RequestBatch& batch, QObject* parent)
     : QObject(parent)
     , m_batch(batch)
 {
-    m_process.setStandardErrorFile(QProcess::nullDevice());
     m_poll.setTimerType(Qt::PreciseTimer);
     m_poll.setInterval(100);
     connect(&m_poll, &QTimer::timeout, this, &CurlProcess::showPoll);
@@ -33,13 +32,14 @@ CurlProcess::CurlProcess(RequestBatch& batch, QObject* parent)
         m_poll.start();
     });
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CurlProcess::readOutput);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &CurlProcess::readOutput);
     // The wait ends the moment the child does; the poll timer only drives the caption.
     connect(&m_process, &QProcess::finished, this, &CurlProcess::ended);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             Q_EMIT finished(RunStartFailure);
     });
-    connect(&m_batch, &RequestBatch::shuttingDown, this, &CurlProcess::kill);
+    connect(&m_batch, &RequestBatch::shuttingDown, this, &CurlProcess::stop);
 }
 
 CurlProcess::~CurlProcess()
@@ -56,6 +56,12 @@ void CurlProcess::start(const QString& program, const QStringList& arguments, co
         return;
     }
     m_standardInput = standardInput;
+    if (m_reportsLines) {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setReadChannel(QProcess::StandardError);
+    } else {
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+    }
     m_process.setProgram(program);
     m_process.setArguments(arguments);
     Platform::ApplyProcessSettings(m_process, HiddenWindow, m_maxFileBytes);
@@ -82,9 +88,7 @@ void CurlProcess::ended()
 {
     m_poll.stop();
     if (m_reportsLines) {
-        readOutput();
-        if (m_process.bytesAvailable() > 0) // a last line without its end
-            Q_EMIT lineWritten(m_process.readAll().left(MaxOutputBytes));
+        readOutput(); // a last line without its end is no report
     } else {
         m_output = m_process.readAllStandardOutput().left(MaxOutputBytes);
         m_batch.progress().setCaption(Progress::idleCaption());
@@ -101,6 +105,18 @@ void CurlProcess::kill()
     disconnect(&m_process, nullptr, this, nullptr);
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+void CurlProcess::stop()
+{
+    if (!isRunning())
+        return;
+    kill();
+    if (!m_reportsLines)
+        return;
+    while (m_process.canReadLine())
+        Q_EMIT lineWritten(m_process.readLine(MaxOutputBytes));
+    Q_EMIT stopped();
 }
 
 QString FindCurl()

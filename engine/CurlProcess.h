@@ -33,13 +33,16 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // What the child wrote on its standard output (its first 4 KiB), once it has ended.
     QByteArray standardOutput() const { return m_output; }
-    // A child that carries several transfers reports each as it ends: its standard output comes
-    // line by line (lineWritten, each at most 4 KiB) instead of whole at the end, and the caption
-    // is left to the operation, which says more than "Please wait..".
+    // A child that carries several transfers reports each as it ends: its standard error comes
+    // line by line (lineWritten, each at most 4 KiB; its standard output goes nowhere), and the
+    // caption is left to the operation, which says more than "Please wait..". When the program
+    // ends, such a child is killed and its last whole lines still come, then stopped: what it
+    // had not reported when it died is all that is unknown.
     void reportLines() { m_reportsLines = true; }
 
 Q_SIGNALS:
     void lineWritten(const QByteArray& line);
+    void stopped();
     void finished(int exitCode);
 
 private:
@@ -47,6 +50,7 @@ private:
     void readOutput();
     void ended();
     void kill();
+    void stop();
 
     RequestBatch& m_batch;
     QProcess m_process;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Asks the provider how each message it accepted has fared since, one request at a time,
-// sending nothing. The answers arrive one by one.
+// Asks the provider how each message it accepted has fared since, sending nothing: several
+// lookups at a time, at the provider's pace (RequestPool). The answers arrive as they come.
 
 #include "engine/BatchOperation.h"
 #include "engine/MessageState.h"
@@ -13,13 +13,14 @@
 
 class AccountSource;
 class RequestBatch;
+class RequestPool;
 
 class DeliveryCheck : public BatchOperation
 {
     Q_OBJECT
 
 public:
-    enum class Step { PrepareFolder, AskAboutMessage, PauseBeforeAsking, ReadAnswer, RemoveFolder };
+    enum class Step { PrepareFolder, BeginPool, AskAboutMessages, RemoveFolder };
 
     // messages: number and message SID, as the provider accepted them. A message without a valid
     // message SID is never asked for.
@@ -35,10 +36,10 @@ Q_SIGNALS:
 
 private:
     void tellNothingSent(const QString& text) override { Q_EMIT notStarted(text); }
+    void readAnswer(int row, const RequestOutcome& outcome);
 
     QList<QPair<QString, QString>> m_messages;
-    int m_row = 0;
-    int m_retries = 0; // of the current message's lookup
-    bool m_asked = false; // the current message has a SID to ask about
-    bool m_askAgain = false;
+    RequestPool* m_pool;
+    bool m_waiting = false;
+    bool m_refused = false; // the test credentials' answer came: nothing more is read
 };

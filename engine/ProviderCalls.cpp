@@ -100,31 +100,46 @@ QByteArray CurlConfigLines(const CurlOptions& options)
     return lines.toUtf8();
 }
 
-QString TransferReportFormat(const QString& tag)
+QString TransferReportFormat()
 {
-    return (tag.isEmpty() ? QString() : tag + u' ')
-        + QStringLiteral("%{exitcode} %{size_request} %{http_code} [%header{retry-after}]\n");
+    return QStringLiteral("%{exitcode} %{size_request} %{http_code} = [%header{retry-after}]\n");
 }
 
-TransferReport ReadTransferReport(const QByteArray& line, bool tagged)
+QString TaggedTransferReportFormat(int tag)
+{
+    return QStringLiteral("%{stderr}") + QString::number(tag) + u' ' + TransferReportFormat();
+}
+
+TransferReport ReadTransferReport(const QByteArray& line)
 {
     TransferReport report;
-    QList<QByteArray> fields = line.trimmed().split(' ');
-    if (tagged)
-        report.tag = QString::fromLatin1(fields.isEmpty() ? QByteArray() : fields.takeFirst());
+    const QList<QByteArray> fields = line.trimmed().split(' ');
     bool codeRead = false;
+    bool bytesRead = false;
+    bool statusRead = false;
     report.resultCode = fields.value(0).toInt(&codeRead);
-    report.requestBytes = fields.value(1).toLongLong(&report.known);
-    report.known = report.known && codeRead;
-    report.httpStatus = fields.value(2).toInt();
+    report.requestBytes = fields.value(1).toLongLong(&bytesRead);
+    report.httpStatus = fields.value(2).toInt(&statusRead);
+    // A line cut short (curl ended in the middle of writing it) tells nothing.
+    report.known = codeRead && bytesRead && statusRead && fields.value(3) == "=";
     // Retry-After in seconds; the date form counts as no advice (the growing wait applies).
-    QByteArray retryAfter = fields.value(3);
-    if (retryAfter.startsWith('[') && retryAfter.endsWith(']')) {
+    const QByteArray retryAfter = fields.value(4);
+    if (report.known && fields.size() == 5 && retryAfter.startsWith('[') && retryAfter.endsWith(']')) {
         bool number = false;
         const double seconds = retryAfter.mid(1, retryAfter.size() - 2).toDouble(&number);
         if (number && seconds >= 0)
             report.retryAfterSeconds = seconds;
     }
+    if (!report.known)
+        report = TransferReport();
+    return report;
+}
+
+TransferReport ReadTaggedTransferReport(const QByteArray& line)
+{
+    const qsizetype space = line.indexOf(' ');
+    TransferReport report = ReadTransferReport(space < 0 ? QByteArray() : line.mid(space + 1));
+    report.tag = QString::fromLatin1(line.left(space));
     return report;
 }
 

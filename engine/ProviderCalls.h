@@ -30,20 +30,23 @@ CurlOptions MessageFormOptions(const AccountSource& account, const QString& reci
 QByteArray CurlConfigLines(const CurlOptions& options);
 
 // What curl is asked to write after each transfer: the transfer's result code, the bytes of the
-// request it sent, the HTTP status of the reply, and the reply's Retry-After. tag comes first,
-// so that a run carrying several transfers says which one the line is about.
-QString TransferReportFormat(const QString& tag = QString());
+// request it sent, the HTTP status of the reply, a mark that the line is whole, and the reply's
+// Retry-After. A run that carries several transfers writes each line, tag first, to its standard
+// error the moment the transfer ends: the standard error is not buffered, the output is.
+QString TransferReportFormat();
+QString TaggedTransferReportFormat(int tag);
 
 struct TransferReport
 {
-    bool known = false; // the line could be read
+    bool known = false; // the line is whole
     QString tag;
     int resultCode = 0;
     qint64 requestBytes = 0;
     int httpStatus = 0;
     double retryAfterSeconds = -1; // -1: the reply said nothing
 };
-TransferReport ReadTransferReport(const QByteArray& line, bool tagged = false);
+TransferReport ReadTransferReport(const QByteArray& line);
+TransferReport ReadTaggedTransferReport(const QByteArray& line);
 
 // Whether a transfer that brought no usable reply may have delivered its request: only one that
 // could not start, or that wrote no byte of the request (no connection, no name, a failed TLS

@@ -17,6 +17,7 @@ RequestGroup::RequestGroup(RequestBatch& batch, QObject* parent)
     m_curl->reportLines();
     connect(m_curl, &CurlProcess::lineWritten, this, &RequestGroup::readReport);
     connect(m_curl, &CurlProcess::finished, this, &RequestGroup::ended);
+    connect(m_curl, &CurlProcess::stopped, this, [this] { endUnreported(true); });
 }
 
 QString RequestGroup::replyPath(int tag) const
@@ -32,21 +33,22 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
     // "next" ends a transfer's options; the connection stays for the next one.
     QByteArray config;
     for (const Transfer& transfer : transfers) {
-        const QString tag = QString::number(transfer.tag);
         CurlOptions options { { QStringLiteral("url"), transfer.address },
             { QStringLiteral("request"), transfer.post ? QStringLiteral("POST") : QStringLiteral("GET") },
             { QStringLiteral("connect-timeout"), QString::number(pacing.connectTimeoutSeconds()) },
             { QStringLiteral("max-time"), QString::number(pacing.requestTimeoutSeconds()) },
             { QStringLiteral("max-filesize"), QString::number(MaxReplyBytes) },
-            { QStringLiteral("write-out"), TransferReportFormat(tag) },
+            { QStringLiteral("write-out"), TaggedTransferReportFormat(transfer.tag) },
             { QStringLiteral("output"), replyPath(transfer.tag) } };
         options += CredentialOptions(account);
         options += transfer.form;
         // The address's brackets and braces are the SID's own, and its dots stay as typed.
         config += CurlConfigLines(options) + "globoff\npath-as-is\nnext\n";
     }
+    m_order.clear();
     for (const Transfer& transfer : transfers) {
         DeleteFileSilently(replyPath(transfer.tag));
+        m_order.append(transfer.tag);
         m_open.insert(transfer.tag);
     }
     // "-q" first: a user's ~/.curlrc must not change what is sent or how the server is trusted.
@@ -57,15 +59,15 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
 
 void RequestGroup::readReport(const QByteArray& line)
 {
-    const TransferReport report = ReadTransferReport(line, true);
+    const TransferReport report = ReadTaggedTransferReport(line);
     bool tagRead = false;
     const int tag = report.tag.toInt(&tagRead);
-    if (!tagRead || !m_open.remove(tag))
-        return; // not a line of curl's report
+    if (!report.known || !tagRead || !m_open.remove(tag))
+        return; // not a whole line of curl's report: its transfer counts as unreported
     Result result;
     result.retryAfterSeconds = report.retryAfterSeconds;
     const QString reply = replyPath(tag);
-    if (report.known && report.resultCode == 0) {
+    if (report.resultCode == 0) {
         try {
             result.outcome = CompletedTransferOutcome(report.httpStatus, reply);
         } catch (const RuntimeError&) {
@@ -83,17 +85,24 @@ void RequestGroup::readReport(const QByteArray& line)
 
 void RequestGroup::ended(int exitCode)
 {
-    // A transfer curl never reported on: with curl not started, it certainly never left; with
-    // curl gone early, nobody can say.
-    const QList<int> unreported = m_open.values();
-    m_open.clear();
-    for (const int tag : unreported) {
+    endUnreported(exitCode != RunStartFailure);
+    Q_EMIT finished();
+}
+
+void RequestGroup::endUnreported(bool curlStarted)
+{
+    // curl makes its transfers one after the other and reports each before the next begins: of
+    // those it never reported, only the first may have left; the others never began.
+    bool first = true;
+    for (const int tag : std::as_const(m_order)) {
+        if (!m_open.remove(tag))
+            continue;
         Result result;
-        result.neverLeft = exitCode == RunStartFailure;
+        result.neverLeft = !curlStarted || !first;
         result.outcome
             = result.neverLeft ? RequestOutcome::notSent(CouldNotConnect) : RequestOutcome::mayHaveBeenSent();
+        first = false;
         DeleteFileSilently(replyPath(tag));
         Q_EMIT transferEnded(tag, result);
     }
-    Q_EMIT finished();
 }

@@ -40,8 +40,9 @@ public:
     RequestGroup(RequestBatch& batch, QObject* parent = nullptr);
 
     // Starts curl with the transfers, their replies kept in the batch's working folder.
-    // transferEnded follows once for each, then finished. Raises RuntimeError, starting nothing,
-    // when a value cannot be given to curl.
+    // transferEnded follows once for each, then finished; when the program ends, every transfer
+    // still under way ends at once, and finished never comes. Raises RuntimeError, starting
+    // nothing, when a value cannot be given to curl.
     void start(const QString& curlPath, const AccountSource& account, const QList<Transfer>& transfers);
 
 Q_SIGNALS:
@@ -51,10 +52,12 @@ Q_SIGNALS:
 private:
     void readReport(const QByteArray& line);
     void ended(int exitCode);
+    void endUnreported(bool curlStarted);
     QString replyPath(int tag) const;
 
     RequestBatch& m_batch;
     CurlProcess* m_curl;
     QString m_folder;
+    QList<int> m_order; // the transfers in the order curl makes them
     QSet<int> m_open; // the transfers without a report yet
 };

@@ -33,7 +33,8 @@ public:
     static constexpr int MaxRuns = 4;
     static constexpr int TransfersPerRun = 8;
     // The most requests handed to curl at one moment that have no outcome yet: what a kill of the
-    // program can leave in doubt.
+    // program or of the machine can leave in doubt. Closing the program leaves one a run at most:
+    // curl is stopped, and of the requests it had not reported on only the first may have left.
     static constexpr int MostUnderWay = MaxRuns * TransfersPerRun;
 
     RequestPool(RequestBatch& batch, const AccountSource& account, Purpose purpose, QObject* parent = nullptr);
@@ -55,8 +56,6 @@ public:
     void closeIntake();
     // No further curl run starts; the runs under way end and report as usual.
     void stopLaunching();
-    // The requests handed to curl that have no outcome yet.
-    QList<int> underWay() const { return m_underWay.keys(); }
     // How many runs may go at once now: fewer after the provider was busy.
     int allowedRuns() const { return m_allowedRuns; }
 

@@ -195,14 +195,11 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
     };
     connect(m_pool, &RequestPool::roomMade, this, goOn);
     connect(m_pool, &RequestPool::drained, this, goOn);
-    // The program ending in the middle of requests: whatever became of them, they may have gone.
+    // The program ending in the middle of a request: whatever became of it, it may have gone. (The
+    // pool's requests end through the pool, each as far as curl got with it.)
     connect(&batch, &RequestBatch::shuttingDown, this, [this] {
-        if (!m_journal)
-            return;
-        if (std::exchange(m_requestUnderWay, false))
+        if (m_journal && std::exchange(m_requestUnderWay, false))
             m_journal->record(m_entry, RequestOutcome::mayHaveBeenSent());
-        for (const int position : m_pool->underWay())
-            m_journal->record(m_inPool.value(position), RequestOutcome::mayHaveBeenSent());
     });
 }
 

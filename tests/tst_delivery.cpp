@@ -141,13 +141,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("401") << QStringLiteral("401") << 1 << QList<double>()
                              << QStringLiteral("Not checked: Error 20003: Authenticate");
+        // A busy provider: its Retry-After, else a growing wait from one second.
         QTest::newRow("429 then the message")
-            << QStringLiteral("429") << 2 << QList<double> { 2 } << QStringLiteral("sent");
+            << QStringLiteral("429") << 2 << QList<double> { 1 } << QStringLiteral("sent");
+        QTest::newRow("429 twice with Retry-After, then the message")
+            << QStringLiteral("429/7 429/3") << 3 << QList<double> { 7, 3 } << QStringLiteral("sent");
+        QTest::newRow("429 twice, then the message")
+            << QStringLiteral("429 429") << 3 << QList<double> { 1, 2 } << QStringLiteral("sent");
         QTest::newRow("503 twice then the message")
             << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 } << QStringLiteral("sent");
         QTest::newRow("500 every time") << QStringLiteral("500 500 500 500 500") << 4 << QList<double> { 2, 4, 8 }
                                         << QStringLiteral("Not checked: the provider answered with HTTP status 500");
-        QTest::newRow("no server") << QStringLiteral("none") << 0 << QList<double>(6, 1.0)
+        QTest::newRow("no server") << QStringLiteral("none") << 0 << QList<double>(5, 1.0)
                                    << QStringLiteral("Not checked: the provider could not be reached");
     }
     void lookupsThatFail()
@@ -168,8 +173,12 @@ private Q_SLOTS:
             const QString next = queue->isEmpty() ? QString() : queue->takeFirst();
             if (next == QStringLiteral("401"))
                 return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
-            if (next == QStringLiteral("429"))
-                return FakeProvider::errorReply(429, 20429, QStringLiteral("Too Many Requests"));
+            if (next.startsWith(QStringLiteral("429"))) {
+                ProviderReply busy = FakeProvider::errorReply(429, 20429, QStringLiteral("Too Many Requests"));
+                if (next.contains(u'/'))
+                    busy.headers.append({ "Retry-After", next.section(u'/', 1).toLatin1() });
+                return busy;
+            }
             if (!next.isEmpty()) {
                 ProviderReply page;
                 page.status = next.toInt();
