@@ -29,7 +29,7 @@ void DeleteFileSilently(const QString& path);
 void WriteBytesToFile(const QByteArray& bytes, const QString& path);
 
 // "" for a missing file, "empty file" for one of length 0, UTF-16LE when the first byte is
-// 0xFF or 0xFE, the local 8-bit encoding otherwise. Raises RuntimeError.
+// 0xFF or 0xFE, UTF-8 otherwise. Raises RuntimeError.
 QString ReadWholeFile(const QString& path);
 
 class Pacing;

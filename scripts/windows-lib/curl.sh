@@ -20,7 +20,7 @@ build_windows_curl() {
         autoreconf -fi >/dev/null 2>&1
         ./configure -q --host=x86_64-w64-mingw32 --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
             --prefix="$prefix" CC=x86_64-w64-mingw32-gcc-win32 \
-            --disable-shared --enable-static --with-schannel --without-ca-bundle --without-ca-path \
+            --disable-shared --enable-static --disable-pthreads --with-schannel --without-ca-bundle --without-ca-path \
             --without-zlib --without-brotli --without-zstd --without-libpsl --without-libidn2 \
             --without-nghttp2 --without-libssh2 --without-librtmp --disable-ldap --disable-ldaps \
             --disable-rtsp --disable-dict --disable-telnet --disable-tftp --disable-pop3 --disable-imap \

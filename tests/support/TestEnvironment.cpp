@@ -7,8 +7,18 @@
 #include <QSettings>
 
 namespace {
-const QString originalTemp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+const QString originalTemp = QDir::tempPath();
+
+#ifdef Q_OS_WIN
+// On Windows the store is the registry of the Wine prefix that scripts/windows made for the run:
+// each test begins and ends with the program's key empty.
+void ClearRegistryStore()
+{
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat)
+        .remove(QStringLiteral("Quorvane"));
 }
+#endif
+} // namespace
 
 QString OriginalTempPath()
 {
@@ -24,6 +34,11 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("data"))));
     qputenv("TMPDIR", QFile::encodeName(tempFolder()));
+#ifdef Q_OS_WIN
+    m_previousWindowsTemp = qgetenv("TMP");
+    qputenv("TMP", QFile::encodeName(QDir::toNativeSeparators(tempFolder())));
+    ClearRegistryStore();
+#endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
     // Never the user's own keyring, however the program is started: only a private one that
@@ -41,6 +56,10 @@ bool OnPrivateKeyringBus()
 TestEnvironment::~TestEnvironment()
 {
     qputenv("TMPDIR", m_previousTemp);
+#ifdef Q_OS_WIN
+    qputenv("TMP", m_previousWindowsTemp);
+    ClearRegistryStore();
+#endif
 }
 
 QString TestEnvironment::settingsFile() const

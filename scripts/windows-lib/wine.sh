@@ -1,0 +1,83 @@
+# SPDX-License-Identifier: MIT
+# Wine for the Windows leg: a fresh prefix of the build's own (Windows 10, Arial shown as
+# Liberation Sans as on the Linux side), a display server of its own, and one Wine server kept
+# up for the whole run; all of them end with the script. Sourced by scripts/windows.
+
+# Windows' text for a Windows path in the prefix: the Linux path of a folder the prefix names.
+wine_folder() {
+    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
+}
+
+start_wine_session() {
+    local build="$1"
+    export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEARCH=win64
+    # Tests and the program inside Wine see no Linux desktop: no file associations, no menus.
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+    rm -rf "$WINEPREFIX"
+    local display=90
+    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    wine_xvfb=$!
+    export DISPLAY=":$display"
+    trap stop_wine_session EXIT
+    wineboot -i >/dev/null 2>&1
+    wineserver -p # kept up between the programs of the run
+    wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+}
+
+stop_wine_session() {
+    wineserver -k 2>/dev/null || true
+    [ -z "${wine_xvfb:-}" ] || kill "$wine_xvfb" 2>/dev/null || true
+}
+
+# The installer, as a user runs it without questions: installed (/S), started, closed, removed;
+# the user's settings and send journal stay.
+test_windows_installer() {
+    local build="$1" version
+    version=$(windows_version "$build")
+    local settings='HKCU\Software\VB and VBA Program Settings\Veldmark\Quorvane'
+    local uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane'
+    local failures=0
+    check() {
+        if eval "$2"; then echo "PASS   : installer: $1"; else echo "FAIL!  : installer: $1"; failures=$((failures + 1)); fi
+    }
+    wine "$build/quorvane-$version-setup.exe" /S
+    local programs start_menu data
+    programs=$(wine_folder '%LOCALAPPDATA%\Programs\Quorvane')
+    start_menu=$(wine_folder '%APPDATA%\Microsoft\Windows\Start Menu\Programs')
+    data=$(wine_folder '%LOCALAPPDATA%\Veldmark\Quorvane')
+    check "the program is in the user's programs folder" '[ -f "$programs/quorvane.exe" ] && [ -f "$programs/curl.exe" ]'
+    check "the Start menu has its entry" '[ -f "$start_menu/Quorvane.lnk" ]'
+    check "the list of programs has its uninstaller" \
+        'wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q "uninstall.exe"'
+
+    # Started as from the Start menu, with a list and a journal of the user's own; closed as the
+    # user closes it. It must still run after a few seconds and end cleanly when asked to.
+    wine reg add "$settings" /v 'Phone Numbers' /d '+15005550006;+15005550001' /f >/dev/null 2>&1
+    mkdir -p "$data"
+    echo 'a journal of an earlier send' >"$data/kept-by-the-user.txt"
+    (cd "$programs" && exec wine quorvane.exe) &
+    local program=$!
+    sleep 8
+    check "the installed program starts and keeps running" 'kill -0 $program 2>/dev/null'
+    wine taskkill /im quorvane.exe >/dev/null 2>&1 || true
+    local waited=0
+    while kill -0 $program 2>/dev/null && [ $waited -lt 30 ]; do sleep 1; waited=$((waited + 1)); done
+    check "the program ends when it is closed" '! kill -0 $program 2>/dev/null'
+    kill $program 2>/dev/null || true
+
+    # The uninstaller copies itself away and removes the folder in the background: wait for it.
+    wine "$programs/uninstall.exe" /S
+    waited=0
+    while [ -e "$programs" ] && [ $waited -lt 30 ]; do sleep 1; waited=$((waited + 1)); done
+    check "uninstalling removes the program's folder" '[ ! -e "$programs" ]'
+    check "uninstalling removes the Start menu entry" '[ ! -e "$start_menu/Quorvane.lnk" ]'
+    check "uninstalling removes it from the list of programs" '! wine reg query "$uninstall_key" >/dev/null 2>&1'
+    check "the user's settings stay" \
+        'wine reg query "$settings" /v "Phone Numbers" 2>/dev/null | grep -q "+15005550006;+15005550001"'
+    check "the user's send journal stays" '[ -f "$data/kept-by-the-user.txt" ]'
+    [ $failures -eq 0 ]
+}
