@@ -28,8 +28,26 @@ start_wine_session() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 }
 
+# What the tests under Wine need from the Linux side: the test authorities (openssl does not run
+# under Wine) and the TLS front of their loopback servers (Qt's Schannel cannot serve under Wine).
+start_test_services() {
+    local build="$1"
+    rm -rf "$build/test-ca"
+    tests/windows/make-test-ca "$build/test-ca"
+    QUORVANE_TEST_CA=$(winepath -w "$build/test-ca")
+    export QUORVANE_TEST_CA
+    rm -f "$build/tls-front.port"
+    tests/windows/tls-front "$build/test-ca" "$build/tls-front.port" &
+    wine_tls_front=$!
+    local waited=0
+    while [ ! -s "$build/tls-front.port" ] && [ $waited -lt 50 ]; do sleep 0.1; waited=$((waited + 1)); done
+    QUORVANE_TLS_FRONT=$(cat "$build/tls-front.port")
+    export QUORVANE_TLS_FRONT
+}
+
 stop_wine_session() {
     wineserver -k 2>/dev/null || true
+    [ -z "${wine_tls_front:-}" ] || kill "$wine_tls_front" 2>/dev/null || true
     [ -z "${wine_xvfb:-}" ] || kill "$wine_xvfb" 2>/dev/null || true
 }
 
@@ -48,7 +66,7 @@ test_windows_installer() {
     local programs start_menu data
     programs=$(wine_folder '%LOCALAPPDATA%\Programs\Quorvane')
     start_menu=$(wine_folder '%APPDATA%\Microsoft\Windows\Start Menu\Programs')
-    data=$(wine_folder '%LOCALAPPDATA%\Veldmark\Quorvane')
+    data=$(wine_folder '%APPDATA%\Veldmark\Quorvane')
     check "the program is in the user's programs folder" '[ -f "$programs/quorvane.exe" ] && [ -f "$programs/curl.exe" ]'
     check "the Start menu has its entry" '[ -f "$start_menu/Quorvane.lnk" ]'
     check "the list of programs has its uninstaller" \
