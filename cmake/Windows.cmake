@@ -20,15 +20,18 @@ set(quorvane_windows_plugins
     styles Qt6::QWindowsVistaStylePlugin
     tls Qt6::QSchannelBackendPlugin
     imageformats Qt6::QICOPlugin)
+# MinGW's runtime goes with the program; MSVC's is the system's (the Visual C++ redistributable).
 set(quorvane_windows_runtime)
-foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
-        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-        message(FATAL_ERROR "The compiler's ${library} was not found")
-    endif()
-    list(APPEND quorvane_windows_runtime ${path})
-endforeach()
+if(MINGW)
+    foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+            message(FATAL_ERROR "The compiler's ${library} was not found")
+        endif()
+        list(APPEND quorvane_windows_runtime ${path})
+    endforeach()
+endif()
 
 set(deploy_commands)
 foreach(library ${quorvane_windows_libraries})
@@ -58,6 +61,27 @@ if(QUORVANE_BUILD_TESTS)
     # The test programs only; never installed.
     list(APPEND deploy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::Test> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endif()
+# Qt's own texts (Yes, No, Cancel, the file dialog) in the program's languages: Qt's translations
+# beside the program, where a qt.conf tells Qt to look for them.
+if(CMAKE_CROSSCOMPILING)
+    set(qt_translations_default /usr/share/qt6/translations) # Debian's qt6-translations-l10n
+else()
+    set(qt_translations_default ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+endif()
+set(QUORVANE_QT_TRANSLATIONS ${qt_translations_default} CACHE PATH "Where Qt's own translations (qtbase_*.qm) are")
+file(GLOB program_translations ${PROJECT_SOURCE_DIR}/resources/translations/quorvane_*.ts)
+list(APPEND deploy_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf DESTINATION .)
+foreach(source ${program_translations})
+    string(REGEX REPLACE ".*quorvane_(.*)\\.ts$" "qtbase_\\1.qm" qt_translation ${source})
+    if(NOT EXISTS ${QUORVANE_QT_TRANSLATIONS}/${qt_translation})
+        message(FATAL_ERROR "Qt's ${qt_translation} is not in ${QUORVANE_QT_TRANSLATIONS} (QUORVANE_QT_TRANSLATIONS)")
+    endif()
+    list(APPEND deploy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUORVANE_QT_TRANSLATIONS}/${qt_translation} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+    install(FILES ${QUORVANE_QT_TRANSLATIONS}/${qt_translation} DESTINATION translations)
+endforeach()
+
 add_custom_target(windows_runtime ALL ${deploy_commands} VERBATIM)
 
 target_sources(quorvane PRIVATE ${CMAKE_BINARY_DIR}/windows/quorvane.rc)

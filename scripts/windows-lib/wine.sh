@@ -3,6 +3,9 @@
 # Liberation Sans as on the Linux side), a display server of its own, and one Wine server kept
 # up for the whole run; all of them end with the script. Sourced by scripts/windows.
 
+# The main window's class, as Qt's painting log names it.
+QUORVANE_MAIN_WINDOW_CLASS=Form1
+
 # Windows' text for a Windows path in the prefix: the Linux path of a folder the prefix names.
 wine_folder() {
     winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
@@ -22,8 +25,9 @@ start_wine_session() {
     wine_xvfb=$!
     export DISPLAY=":$display"
     trap stop_wine_session EXIT
+    mkdir -p "$WINEPREFIX"
+    wineserver -p # one server for the whole run, kept up between its programs
     wineboot -i >/dev/null 2>&1
-    wineserver -p # kept up between the programs of the run
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 }
@@ -98,4 +102,75 @@ test_windows_installer() {
         'wine reg query "$settings" /v "Phone Numbers" 2>/dev/null | grep -q "+15005550006;+15005550001"'
     check "the user's send journal stays" '[ -f "$data/kept-by-the-user.txt" ]'
     [ $failures -eq 0 ]
+}
+
+# The installer's and the zip's size, and the installed program's start-up under Wine: from the
+# start of its process to the first paint of its main window on the display (Qt's own painting
+# log, as the Linux benchmark reads it), with an empty list and with 100,000 stored numbers.
+bench_windows() {
+    local build="$1" version
+    version=$(windows_version "$build")
+    local setup="$build/quorvane-$version-setup.exe" zip="$build/quorvane-$version-windows-x64.zip"
+    wine "$setup" /S
+    local programs
+    programs=$(wine_folder '%LOCALAPPDATA%\Programs\Quorvane')
+    megabytes() { awk -v bytes="$1" 'BEGIN { printf "%.1f MB", bytes / 1000000 }'; }
+    echo "installer:                               $(megabytes "$(stat -c %s "$setup")")"
+    echo "portable zip:                            $(megabytes "$(stat -c %s "$zip")")"
+    echo "installed:                               $(megabytes "$(du -sb "$programs" | cut -f1)")"
+
+    local key='HKCU\Software\VB and VBA Program Settings\Veldmark\Quorvane' large="$build/bench-numbers.reg"
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n"Phone Numbers"="' \
+            'HKEY_CURRENT_USER\Software\VB and VBA Program Settings\Veldmark\Quorvane'
+        seq -f '+1555%07g' 0 99999 | paste -sd ';' | tr -d '\n'
+        printf '"\r\n'
+    } >"$large"
+    local rounds=7 empty=() full=()
+    store_list() {
+        if [ "$1" = large ]; then
+            wine regedit /S "$(winepath -w "$large")" >/dev/null 2>&1
+        else
+            wine reg delete "$key" /v 'Phone Numbers' /f >/dev/null 2>&1 || true
+        fi
+    }
+    for round in $(seq 0 $rounds); do
+        store_list empty
+        empty+=("$(first_paint_ms "$programs")")
+        store_list large
+        full+=("$(first_paint_ms "$programs")")
+    done
+    # The first round warms Wine's and the system's caches: it is not counted.
+    local empty_median full_median
+    empty_median=$(printf '%s\n' "${empty[@]:1}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    full_median=$(printf '%s\n' "${full[@]:1}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    echo "starts each (median of):                 $rounds, windows platform on Xvfb"
+    echo "process start to first paint, empty:     $empty_median ms"
+    echo "process start to first paint, 100,000:   $full_median ms ($(awk -v a="$full_median" -v b="$empty_median" \
+        'BEGIN { printf "%.2f", a / b }') x the empty list)"
+    wine "$programs/uninstall.exe" /S
+}
+
+# One start of the installed program: milliseconds from its start to the first paint of its main
+# window; then it is closed as its window's close button closes it.
+first_paint_ms() {
+    local programs="$1" start line painted=""
+    start=$(date +%s%N)
+    exec {log}< <(cd "$programs" && WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_MESSAGE_PATTERN='%{message}' \
+        WINEQT_LOGGING_RULES='qt.widgets.painting.info=true' exec wine quorvane.exe 2>&1)
+    while IFS= read -r -t 60 line <&"$log"; do
+        case "$line" in *"Flushing "*" of $QUORVANE_MAIN_WINDOW_CLASS("*)
+            painted=$(date +%s%N)
+            break
+            ;;
+        esac
+    done
+    wine taskkill /im quorvane.exe >/dev/null 2>&1 || true
+    cat <&"$log" >/dev/null # until it has ended
+    exec {log}<&-
+    [ -n "$painted" ] || {
+        echo "the main window was never painted" >&2
+        return 1
+    }
+    echo "$(( (painted - start) / 100000 ))" | sed 's/\(.\)$/.\1/'
 }
