@@ -1,27 +1,30 @@
 // SPDX-License-Identifier: MIT
-#include "AccountTest.h"
+#include "account/AccountTest.h"
 
-#include "AccountValues.h"
-#include "CurlFunctions.h"
-#include "Dialogs.h"
-#include "Main.h"
-#include "PhoneText.h"
-#include "PointerFeedback.h"
-#include "RequestBatch.h"
-#include "StepSequence.h"
+#include "account/AccountValues.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
+#include "ui/Dialogs.h"
+#include "ui/PointerFeedback.h"
 
 #include <QWidget>
 
 AccountTest::AccountTest(
     RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer, QWidget* mainWindow)
-    : BatchOperation(batch, values, QStringLiteral("Form2.PushButton3_Click"), &batch) // outlives the account window
+    : BatchOperation(batch, values, ReportLocation::TestAccountSettings, &batch) // outlives the account window
     , m_values(values)
     , m_window(window)
     , m_pointer(pointer)
     , m_mainWindow(mainWindow)
 {
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] {
+    steps.step(Step::CheckSender, 100, [this] {
         if (ClassifySender(TrimSpaces(m_values.sendingNumber())) == SenderKind::Invalid) {
             m_steps->skipToEnd();
             Dialogs::message(boxParent(), TranslatedReason(InvalidSender));
@@ -30,8 +33,8 @@ AccountTest::AccountTest(
         if (m_pointer)
             m_pointer->setPointer(Pointer::Busy);
     });
-    steps.step(102, [this] { m_batch.WriteWorkingFiles(); });
-    steps.waitingStep(104, [this] {
+    steps.step(Step::PrepareFolder, 102, [this] { m_batch.prepareWorkingFolder(); });
+    steps.waitingStep(Step::Request, 104, [this] {
         const QString verified = m_values.value(AccountField::VerifiedNumber);
         // A verified number that cannot be formed sends nothing and ends as no connection would.
         m_outcome = RequestOutcome::notSent(CouldNotConnect);
@@ -41,20 +44,20 @@ AccountTest::AccountTest(
         } else // the message itself is sent as it is, in every language
             m_request->start(NormalizeNumber(TrimSpaces(verified)), QStringLiteral("Test Account Settings"));
     });
-    steps.step(106, [this] { m_batch.DeleteWorkingFiles(); });
-    steps.step(108, [this] { m_reason = m_outcome.failureReason(); });
-    steps.step(112, [this] {
+    steps.step(Step::RemoveFolder, 106, [this] { m_batch.removeWorkingFolder(); });
+    steps.step(Step::TakeReason, 108, [this] { m_reason = m_outcome.failureReason(); });
+    steps.step(Step::TellFailure, 112, [this] {
         if (!m_reason.isEmpty())
             Dialogs::message(boxParent(),
                 tr("Test failed.\r\n\r\nTwilio Account SID, Auth Token and/or Phone Number are incorrect. Please check "
                    "your settings.\r\n%1")
                     .arg(ReportPart(m_reason)));
     });
-    steps.step(114, [this] {
+    steps.step(Step::TellSuccess, 114, [this] {
         if (m_reason.isEmpty())
             Dialogs::message(boxParent(), tr("Test successful."));
     });
-    steps.step(116, [this] {
+    steps.step(Step::ShowDefaultPointer, 116, [this] {
         if (m_pointer)
             m_pointer->setPointer(Pointer::Default);
     });

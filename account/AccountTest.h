@@ -5,7 +5,7 @@
 // step by step on the event loop. It belongs to no window: the account window may close in the
 // middle, and the result then shows over the main window.
 
-#include "BatchOperation.h"
+#include "engine/BatchOperation.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,6 +20,17 @@ class AccountTest : public BatchOperation
     Q_OBJECT
 
 public:
+    enum class Step {
+        CheckSender,
+        PrepareFolder,
+        Request,
+        RemoveFolder,
+        TakeReason,
+        TellFailure,
+        TellSuccess,
+        ShowDefaultPointer,
+    };
+
     // window: the account window and its pointer, while they last; mainWindow: where the
     // result shows when the account window is gone or hidden.
     AccountTest(RequestBatch& batch, const AccountValues& values, QWidget* window, PointerFeedback* pointer,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
+#include "account/AccountValues.h"
 
-#include "TokenKeyring.h"
+#include "account/TokenKeyring.h"
 
 AccountValues::AccountValues(QObject* parent)
     : QObject(parent)

@@ -13,8 +13,8 @@
 // token (locked, and not opened) leaves it unread, with its reason, and is asked again by the
 // next operation.
 
-#include "AccountSource.h"
-#include "SettingsStore.h"
+#include "engine/AccountSource.h"
+#include "engine/SettingsStore.h"
 
 #include <QObject>
 #include <QString>
@@ -45,8 +45,6 @@ public:
     // Keeps the value and stores it, untrimmed; the value is kept all the same when the store
     // cannot be written. A token for the keyring reports its failure later, through saveFailed.
     StoreResult setValue(AccountField field, const QString& text);
-    // Why the last write failed; empty when it reached the disk.
-    QString saveFailure() const { return m_saveFailure; }
 
     // The token has been read: from the settings file at once, or once the keyring answered.
     bool tokenReadable() const { return m_tokenRead; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Guidance.h"
+#include "account/Guidance.h"
 
-#include "Main.h"
+#include "engine/ProgramFolder.h"
 
 #include <QCoreApplication>
 

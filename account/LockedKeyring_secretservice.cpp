@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LockedKeyring.h"
+#include "account/LockedKeyring.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

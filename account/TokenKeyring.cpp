@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TokenKeyring.h"
+#include "account/TokenKeyring.h"
 
-#include "LockedKeyring.h"
+#include "account/LockedKeyring.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TokenKeyring.h"
+#include "account/TokenKeyring.h"
 
 #include <QMetaObject>
 

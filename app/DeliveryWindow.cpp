@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryWindow.h"
+#include "app/DeliveryWindow.h"
 
-#include "DeliveryCheck.h"
-#include "Dialogs.h"
-#include "EnterPressesButtons.h"
-#include "Main.h"
-#include "Shell.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/Texts.h"
+#include "ui/Dialogs.h"
+#include "ui/EnterPressesButtons.h"
+#include "ui/Shell.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +41,10 @@ DeliveryWindow::DeliveryWindow(
     , m_stages(accepted.size())
 {
     setObjectName(QStringLiteral("DeliveryWindow"));
+    m_table->setObjectName(QStringLiteral("deliveryTable"));
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
+    m_checkAgain->setObjectName(QStringLiteral("checkAgainButton"));
+    m_copy->setObjectName(QStringLiteral("copyButton"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Delivery"));
     setWindowIcon(ProgramIcon());

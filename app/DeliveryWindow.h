@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DeliveryCheck.h"
+#include "engine/DeliveryCheck.h"
 
 #include <QList>
 #include <QPair>

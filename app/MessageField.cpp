@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MessageField.h"
+#include "app/MessageField.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

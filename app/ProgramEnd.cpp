@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramEnd.h"
+#include "app/ProgramEnd.h"
 
-#include "Form1.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 
@@ -12,14 +12,14 @@
 namespace {
 
 // An exit handler is given nothing: the window it still has to end, while a ProgramEnd lives.
-Form1* windowAtExit = nullptr;
+MainWindow* windowAtExit = nullptr;
 
 void EndAtExit()
 {
-    Form1* window = std::exchange(windowAtExit, nullptr);
+    MainWindow* window = std::exchange(windowAtExit, nullptr);
     if (!window)
         return; // main() returned: everything has ended already
-    window->unloadUnattended();
+    window->endProgramUnattended();
     std::fflush(nullptr);
     // What comes after the exit handlers (the library's statics going before the application
     // that uses them) is not safe with the widgets still there.
@@ -28,11 +28,11 @@ void EndAtExit()
 
 } // namespace
 
-ProgramEnd::ProgramEnd(Form1& window, QObject* parent)
+ProgramEnd::ProgramEnd(MainWindow& window, QObject* parent)
     : QObject(parent)
 {
-    connect(&m_requests, &EndRequests::endRequested, &window, &Form1::unloadUnattended);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &window, &Form1::unloadUnattended);
+    connect(&m_requests, &EndRequests::endRequested, &window, &MainWindow::endProgramUnattended);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &window, &MainWindow::endProgramUnattended);
     static const int registered = std::atexit(EndAtExit);
     Q_UNUSED(registered);
     windowAtExit = &window;

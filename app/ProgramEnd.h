@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EndRequests.h"
+#include "engine/EndRequests.h"
 
 #include <QObject>
 
-class Form1;
+class MainWindow;
 
 // Ends the program as closing the main window does whenever the system, not the user, ends it:
 // a signal, the end of the session, the event loop quit from elsewhere, and the display gone
@@ -16,7 +16,7 @@ class ProgramEnd : public QObject
     Q_OBJECT
 
 public:
-    explicit ProgramEnd(Form1& window, QObject* parent = nullptr);
+    explicit ProgramEnd(MainWindow& window, QObject* parent = nullptr);
     ~ProgramEnd() override;
 
 private:

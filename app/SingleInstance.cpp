@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <QCryptographicHash>
 #include <QDir>

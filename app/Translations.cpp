@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Translations.h"
+#include "app/Translations.h"
+#include "BuildSettings.h"
 
-#include "Main.h"
+#include "engine/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

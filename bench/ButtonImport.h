@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EventLoopTicker.h"
-#include "Form1.h"
-#include "ListImport.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
+#include "app/MainWindow.h"
+#include "bench/EventLoopTicker.h"
+#include "numbers/ListImport.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,14 +21,14 @@ struct ImportFigures
 
 // Loads a list file through "Load Numbers From Text File" and turns the event loop until the
 // import has gone, which it does once the list is stored.
-inline ImportFigures ImportThroughButton(Form1& window, ScriptedDialogs& dialogs, const QString& path)
+inline ImportFigures ImportThroughButton(MainWindow& window, ScriptedDialogs& dialogs, const QString& path)
 {
     dialogs.answerFiles({ path });
     EventLoopTicker ticker;
     QElapsedTimer clock;
     ticker.start();
     clock.start();
-    window.numbers()->PushButton3->click();
+    Find<QPushButton>(window.numbers(), "loadFileButton")->click();
     if (const ListImport* import = window.numbers()->findChild<ListImport*>()) {
         // Not the application's own loop: quitting that would close the window, and the window's
         // closing (which stores the list) would count as part of the import.

@@ -9,17 +9,19 @@
 // which holds the reply and its copies on the way out, and the writing of the list files stay
 // in this parent process.
 
-#include "BenchFigures.h"
-#include "ButtonImport.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "bench/BenchFigures.h"
+#include "bench/ButtonImport.h"
+#include "bench/SampleNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,23 +66,25 @@ int MeasureSend(const char* label)
     ScriptedDialogs dialogs;
     StoreTestAccount();
     TestProgram program;
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    window.Text5->setPlainText(QStringLiteral("Benchmark message"));
-    window.items().AddAll({ QStringLiteral("+15550100199") });
+    Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
+    window.items().addAll({ QStringLiteral("+15550100199") });
 
-    // curl writes the reply to the batch's reply file; how large that grows is watched as well.
+    // curl writes the reply to the request's reply file; how large that grows is watched as well.
     qint64 largestReplyFile = 0;
     QTimer replyWatch;
-    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch,
-        [&] { largestReplyFile = std::max(largestReplyFile, QFileInfo(program.batch.replyFilePath()).size()); });
+    QObject::connect(&replyWatch, &QTimer::timeout, &replyWatch, [&] {
+        largestReplyFile
+            = std::max(largestReplyFile, QFileInfo(ProviderRequest::replyPathIn(program.batch.workingFolder())).size());
+    });
     replyWatch.start(10);
     const double before = PeakMiB();
     QElapsedTimer clock;
     clock.start();
-    window.PushButton17->click();
+    Find<QPushButton>(&window, "sendButton")->click();
     const bool ended = program.awaitBatchEnd(CaseLimitMs);
     const double seconds = clock.elapsed() / 1e3;
     std::printf("%-24s peak %.0f MiB (goal < 300), %.0f MiB before the send; %.1f s; reply file up to %.1f MiB\n",
@@ -95,7 +99,7 @@ int MeasureImport(const char* label, const QString& path)
     TestEnvironment environment;
     ScriptedDialogs dialogs;
     TestProgram program;
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -103,7 +107,7 @@ int MeasureImport(const char* label, const QString& path)
     const ImportFigures import = ImportThroughButton(window, dialogs, path);
     std::printf("%-24s peak %.0f MiB (goal < 300), %.0f MiB before; %.1f s; %d numbers listed; "
                 "longest stall %.0f ms (goal < 1000)\n",
-        label, PeakMiB(), before, import.milliseconds / 1e3, window.items().Count(), import.longestStallMs);
+        label, PeakMiB(), before, import.milliseconds / 1e3, window.items().count(), import.longestStallMs);
     std::printf("%-24s told: %s\n", "", OneLine(dialogs.messages()).constData());
     return 0;
 }
@@ -124,7 +128,7 @@ bool RunCase(const QStringList& arguments)
 
 bool SendWithReply(FakeProvider& provider, const QByteArray& body, ProviderReply::Delivery delivery, const char* label)
 {
-    provider.setResponder([body, delivery](const ProviderRequest&) {
+    provider.setResponder([body, delivery](const ReceivedRequest&) {
         ProviderReply reply;
         reply.status = 201;
         reply.body = body;

@@ -8,15 +8,15 @@
 // again, just as a message's status would be; creating 1,000 messages first would mean a send of
 // 1,000 numbers before the check, which is not what is measured here.
 
-#include "AccountValues.h"
-#include "DeliveryCheck.h"
-#include "DeliveryWindow.h"
-#include "EventLoopTicker.h"
-#include "FakeProvider.h"
-#include "RequestBatch.h"
-#include "SampleNumbers.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "app/DeliveryWindow.h"
+#include "bench/EventLoopTicker.h"
+#include "bench/SampleNumbers.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/RequestBatch.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

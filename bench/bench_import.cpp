@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Import of a 100,000-line list file through "Load Numbers From Text File", shown window included.
 
-#include "ButtonImport.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "bench/ButtonImport.h"
+#include "bench/SampleNumbers.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     file.close();
 
     TestProgram program;
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -47,12 +47,12 @@ int main(int argc, char* argv[])
     const qsizetype lines = QString::fromLocal8Bit(again.readAll()).split(QStringLiteral("\r\n")).size();
     const double readMs = clock.nsecsElapsed() / 1e6;
 
-    std::printf("numbers imported:                %d (%lld stored when the clock stopped)\n", window.items().Count(),
+    std::printf("numbers imported:                %d (%lld stored when the clock stopped)\n", window.items().count(),
         static_cast<long long>(stored));
     std::printf("import of 100,000 lines:         %.1f ms (goal < 500 ms; list shown and stored included)\n",
         import.milliseconds);
     std::printf("longest event-loop stall:        %.1f ms between 10 ms ticks\n", import.longestStallMs);
     std::printf("bare read and split of the file: %.1f ms (%lld lines; the import takes %.1f x that)\n", readMs,
         static_cast<long long>(lines), import.milliseconds / readMs);
-    return window.items().Count() == 100000 && stored == 100000 ? 0 : 1;
+    return window.items().count() == 100000 && stored == 100000 ? 0 : 1;
 }

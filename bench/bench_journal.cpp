@@ -3,16 +3,16 @@
 // provider with its journal and without, pauses left out so that only the requests and the
 // journal remain, and the bare cost of one number's two journal lines, each synced to disk.
 
-#include "AccountValues.h"
-#include "BenchFigures.h"
-#include "FakeProvider.h"
-#include "RequestBatch.h"
-#include "RequestOutcome.h"
-#include "SampleNumbers.h"
-#include "SendJournal.h"
-#include "SendRun.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "bench/BenchFigures.h"
+#include "bench/SampleNumbers.h"
+#include "engine/RequestBatch.h"
+#include "engine/RequestOutcome.h"
+#include "engine/SendJournal.h"
+#include "engine/SendRun.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ namespace {
 const QString Message = QStringLiteral("Benchmark message");
 
 // A window that shows nothing and notes when the run moves on to each number.
-class QuietRunWindow final : public SendRunWindow
+class QuietRunWindow final : public SendRunHost
 {
 public:
     explicit QuietRunWindow(QStringList entries)
@@ -41,8 +41,8 @@ public:
     int entryCount() const override { return int(m_entries.size()); }
     QString entryText(int position) const override { return m_entries.at(position - 1); }
     QString messageText() const override { return Message; }
-    void setProgressValue(double) override { }
-    void setProgressCaption(const QString& caption) override
+    // Each number's start, as its caption reaches the progress bar.
+    void noteCaption(const QString& caption)
     {
         if (caption.startsWith(QStringLiteral("Processing: ")))
             numberStartsNs.push_back(clock.nsecsElapsed());
@@ -65,6 +65,8 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
 {
     QuietRunWindow window(SampleNumbers(count));
     SendRun run(batch, values, window);
+    QObject::connect(&batch.progress(), &Progress::captionChanged, &run,
+        [&window](const QString& caption) { window.noteCaption(caption); });
     if (journal)
         run.keepJournal(*journal);
     QSignalSpy finished(&run, &SendRun::finished);
@@ -80,8 +82,8 @@ std::vector<double> NumberTimes(RequestBatch& batch, const AccountValues& values
 std::vector<double> PairTimes(SendJournal& journal, int count)
 {
     const QStringList entries = SampleNumbers(count);
-    const RequestOutcome accepted = RequestOutcome::answered(201,
-        QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM%1\"}").arg(QString(32, u'0')));
+    const RequestOutcome accepted = RequestOutcome::answered(
+        201, QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"sid\": \"SM%1\"}").arg(QString(32, u'0')));
     journal.begin(Message, entries);
     std::vector<double> milliseconds;
     for (const QString& entry : entries) {

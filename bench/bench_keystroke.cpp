@@ -5,16 +5,18 @@
 // tests/with-keyring) the keyring is written behind the keystrokes, and the figure is how long
 // after the last one it holds the whole token.
 
-#include "BenchFigures.h"
-#include "Form2.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "PrivateKeyring.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "bench/BenchFigures.h"
+#include "bench/SampleNumbers.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -64,16 +66,16 @@ Typing TypeToken(int listSize)
         SettingsStore::write(SettingsKeys::PhoneNumbers, JoinNumberList(SampleNumbers(listSize)));
     TestProgram program;
     Typing typing;
-    typing.listed = program.window.items().Count();
+    typing.listed = program.window.items().count();
     program.window.show();
     if (!QTest::qWaitForWindowExposed(&program.window))
         return typing;
-    program.window.PushButton9->click();
-    Form2* account = program.window.accountWindow();
+    Find<QPushButton>(&program.window, "accountButton")->click();
+    AccountWindow* account = program.window.accountWindow();
     if (!account || !QTest::qWaitForWindowExposed(account))
         return typing;
     account->activateWindow();
-    account->Text2->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>(account, "tokenEdit")->setFocus(Qt::TabFocusReason);
     // Every keystroke in the same mode: after the keyring's first answer, or its absence.
     if (!QTest::qWaitFor([&] { return program.values.tokenPlace() != AccountValues::TokenPlace::NotYetKnown; }))
         return typing;
@@ -85,7 +87,7 @@ Typing TypeToken(int listSize)
         const char key = char('a' + i % 26);
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(account->Text2, key);
+        QTest::keyClick(Find<QLineEdit>(account, "tokenEdit"), key);
         typing.keystrokeMs.push_back(clock.nsecsElapsed() / 1e6);
         typed += QLatin1Char(key);
         typing.storedOnReturn += TokenOnDisk(environment.settingsFile(), typed);

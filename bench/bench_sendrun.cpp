@@ -2,19 +2,20 @@
 // The window's responsiveness during a send run: the longest gap between 10 ms timer ticks,
 // and the processor time the program uses during a 3-second pause.
 
-#include "BenchFigures.h"
-#include "EventLoopTicker.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "Pacing.h"
-#include "SampleNumbers.h"
-#include "ScriptedDialogs.h"
-#include "StepSequence.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "bench/BenchFigures.h"
+#include "bench/EventLoopTicker.h"
+#include "bench/SampleNumbers.h"
+#include "engine/Pacing.h"
+#include "engine/StepSequence.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ double PauseCpuShare()
 {
     Pacing fullLength;
     StepSequence sequence(QStringLiteral("Bench.Pause"), fullLength);
-    sequence.waitingStep(1, [&sequence] { sequence.PauseSeconds(3); });
+    sequence.waitingStep(1, 1, [&sequence] { sequence.pauseSeconds(3); });
     QSignalSpy finished(&sequence, &StepSequence::finished);
     const double cpuBefore = ProcessCpuMs();
     QElapsedTimer wall;
@@ -60,11 +61,11 @@ int main(int argc, char* argv[])
     // The run itself, with its pauses shortened tenfold: the stall is what matters here.
     TestProgram program;
     program.batch.pacing().setPauseHook([](double seconds) { return seconds / 10; });
-    Form1& window = program.window;
+    MainWindow& window = program.window;
     window.show();
-    window.Text5->setPlainText(QStringLiteral("Benchmark message"));
+    Find<MessageField>(&window, "messageEdit")->setPlainText(QStringLiteral("Benchmark message"));
     const int entries = 20;
-    window.items().AddAll(SampleNumbers(entries));
+    window.items().addAll(SampleNumbers(entries));
 
     // The send button returns at once; the tick after the batch has ended stops the clock.
     QElapsedTimer runClock;
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &window, [&] {
         runClock.start();
         during.start();
-        window.PushButton17->click();
+        Find<QPushButton>(&window, "sendButton")->click();
     });
     application.exec();
     during.stop();

@@ -8,11 +8,12 @@
 // report of a flush to the main window marks its first paint. No line of the program is there
 // for the benchmark.
 
-#include "BenchFigures.h"
-#include "NumberListStore.h"
-#include "SampleNumbers.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "bench/BenchFigures.h"
+#include "bench/SampleNumbers.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

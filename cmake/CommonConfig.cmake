@@ -13,11 +13,23 @@ target_compile_definitions(quorvane_common INTERFACE
     QT_NO_CONTEXTLESS_CONNECT
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER
-    QT_NO_KEYWORDS
-    QUORVANE_SUPPORT_EMAIL="${QUORVANE_SUPPORT_EMAIL}"
-    QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}"
-    QUORVANE_HOME_PAGE_VISITS=$<BOOL:${QUORVANE_HOME_PAGE_VISITS}>
-    QUORVANE_VERSION="${PROJECT_VERSION}")
+    QT_NO_KEYWORDS)
+# Every include names its folder from the project's root; the build settings header is made in
+# the build folder.
+target_include_directories(quorvane_common INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+
+# The installed layout: the program looks for its optional files (hand cursor, skin, video) in
+# its own folder, so on Linux it lives in lib/quorvane with a launcher link in bin.
+include(GNUInstallDirs)
+if(WIN32)
+    set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+else()
+    set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
+endif()
+# Where the installed translations are, seen from the program's folder: found under any prefix
+# (C:\Quorvane on Windows), not only in the system's data folders.
+file(RELATIVE_PATH QUORVANE_INSTALLED_TRANSLATIONS /${QUORVANE_PROGRAM_DIR} /${CMAKE_INSTALL_DATADIR}/quorvane/translations)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/BuildSettings.h)
 
 if(QUORVANE_SANITIZE)
     target_compile_options(quorvane_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

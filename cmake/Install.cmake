@@ -1,7 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The installed layout. The program looks for its optional files (hand cursor, skin, video) in
-# its own folder, so on Linux it lives in lib/quorvane with a launcher link in bin.
-include(GNUInstallDirs)
+# The installed layout (QUORVANE_PROGRAM_DIR: cmake/CommonConfig.cmake).
 
 function(quorvane_install_compressed source name destination)
     set(output ${CMAKE_BINARY_DIR}/compressed/${name})
@@ -13,17 +11,7 @@ function(quorvane_install_compressed source name destination)
     install(FILES ${output} DESTINATION ${destination})
 endfunction()
 
-if(WIN32)
-    set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
-else()
-    set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
-endif()
-
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_DIR})
-# Where the installed translations are, seen from the program's folder: found under any prefix
-# (C:\Quorvane on Windows), not only in the system's data folders.
-file(RELATIVE_PATH program_to_translations /${QUORVANE_PROGRAM_DIR} /${CMAKE_INSTALL_DATADIR}/quorvane/translations)
-target_compile_definitions(quorvane_gui PRIVATE QUORVANE_INSTALLED_TRANSLATIONS="${program_to_translations}")
 install(FILES resources/HAND-M.CUR DESTINATION ${QUORVANE_PROGRAM_DIR})
 
 if(NOT WIN32)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "BatchOperation.h"
+#include "engine/BatchOperation.h"
 
-#include "AccountSource.h"
-#include "CurlFunctions.h"
-#include "RequestBatch.h"
-#include "StepSequence.h"
+#include "engine/AccountSource.h"
+#include "engine/ProviderRequest.h"
+#include "engine/RequestBatch.h"
+#include "engine/StepSequence.h"
 
 BatchOperation::BatchOperation(
     RequestBatch& batch, const AccountSource& account, const QString& location, QObject* parent)
@@ -12,9 +12,9 @@ BatchOperation::BatchOperation(
     , m_batch(batch)
     , m_account(account)
     , m_steps(new StepSequence(location, batch.pacing(), this))
-    , m_request(new ReadCurl(batch, account, this))
+    , m_request(new ProviderRequest(batch, account, this))
 {
-    connect(m_request, &ReadCurl::finished, this, [this](const RequestOutcome& outcome) {
+    connect(m_request, &ProviderRequest::finished, this, [this](const RequestOutcome& outcome) {
         m_outcome = outcome;
         m_steps->resume();
     });

@@ -2,17 +2,17 @@
 #pragma once
 
 // What every operation that asks the provider has in common: it holds the program's one batch
-// of requests while its numbered steps run (taken when it starts, given back after its last
-// step), makes its requests through one request runner whose reply wakes the waiting step, and
+// of requests while its named steps run (taken when it starts, given back after its last step),
+// makes its requests through one provider request whose outcome wakes the waiting step, and
 // stops where it is when the program ends.
 
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
 #include <QObject>
 #include <QString>
 
 class AccountSource;
-class ReadCurl;
+class ProviderRequest;
 class RequestBatch;
 class StepSequence;
 
@@ -23,6 +23,7 @@ class BatchOperation : public QObject
 public:
     // Starts and returns at once; false, doing nothing, when another batch of requests is under way.
     bool start();
+    const StepSequence& steps() const { return *m_steps; }
 
 Q_SIGNALS:
     // After the last step, the batch given back.
@@ -38,6 +39,6 @@ protected:
     RequestBatch& m_batch;
     const AccountSource& m_account;
     StepSequence* m_steps;
-    ReadCurl* m_request;
-    RequestOutcome m_outcome; // the runner's last outcome
+    ProviderRequest* m_request;
+    RequestOutcome m_outcome; // the provider request's last outcome
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryCheck.h"
+#include "engine/DeliveryCheck.h"
 
-#include "CurlFunctions.h"
-#include "RequestBatch.h"
-#include "StepSequence.h"
+#include "engine/ProviderRequest.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/StepSequence.h"
 
 namespace {
 
@@ -27,70 +28,32 @@ bool TestCredentialsRefused(const RequestOutcome& outcome)
 
 } // namespace
 
-MessageState::Stage MessageState::stage() const
-{
-    if (!notChecked.isEmpty())
-        return Stage::NotChecked;
-    if (status == QStringLiteral("delivered") || status == QStringLiteral("read"))
-        return Stage::Delivered;
-    if (status == QStringLiteral("undelivered") || status == QStringLiteral("failed") || status.isEmpty())
-        return Stage::NotDelivered;
-    return Stage::OnTheWay;
-}
-
-MessageState ReadMessageState(const RequestOutcome& outcome)
-{
-    MessageState state;
-    const ProviderAnswer& answer = outcome.answer();
-    switch (outcome.kind()) {
-    case RequestOutcome::Kind::NotSent:
-        state.notChecked = DeliveryCheck::tr("the provider could not be reached");
-        return state;
-    case RequestOutcome::Kind::MayHaveBeenSent:
-        state.notChecked = DeliveryCheck::tr("no usable reply from the provider");
-        return state;
-    case RequestOutcome::Kind::Answered:
-        break;
-    }
-    if (answer.shape == ProviderAnswer::Shape::MessageResource) {
-        state.status = answer.status;
-        state.errorCode = answer.errorCode;
-        state.errorMessage = FlattenReply(answer.errorMessage);
-    } else if (answer.shape == ProviderAnswer::Shape::ErrorReply) {
-        state.notChecked = outcome.failureReason().trimmed();
-    } else {
-        state.notChecked
-            = DeliveryCheck::tr("the provider answered with HTTP status %1").arg(QString::number(outcome.httpStatus()));
-    }
-    return state;
-}
-
 DeliveryCheck::DeliveryCheck(
     RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages, QObject* parent)
-    : BatchOperation(batch, account, QStringLiteral("Form1.CheckDelivery"), parent)
+    : BatchOperation(batch, account, ReportLocation::CheckDelivery, parent)
     , m_messages(messages)
 {
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { m_batch.WriteWorkingFiles(); });
-    const int nextMessage = steps.waitingStep(102, [this] {
+    steps.step(Step::PrepareFolder, 100, [this] { m_batch.prepareWorkingFolder(); });
+    steps.waitingStep(Step::AskAboutMessage, 102, [this] {
         m_asked = m_row < m_messages.size() && IsMessageSid(m_messages.at(m_row).second);
         if (m_asked)
             m_request->startCheck(m_messages.at(m_row).second);
         else
             m_steps->resume();
     });
-    steps.waitingStep(104, [this] {
+    steps.waitingStep(Step::PauseBeforeAsking, 104, [this] {
         m_askAgain = m_asked && WorthAskingAgain(m_outcome) && m_retries < RetryLimit;
         if (m_askAgain)
-            m_steps->PauseSeconds(FirstRetrySeconds << m_retries++);
+            m_steps->pauseSeconds(FirstRetrySeconds << m_retries++);
         else
             m_steps->resume();
     });
-    steps.step(106, [this, nextMessage] {
+    steps.step(Step::ReadAnswer, 106, [this] {
         if (m_row >= m_messages.size())
             return;
         if (m_askAgain) {
-            m_steps->jumpTo(nextMessage);
+            m_steps->jumpTo(Step::AskAboutMessage);
             return;
         }
         m_retries = 0;
@@ -108,7 +71,7 @@ DeliveryCheck::DeliveryCheck(
             Q_EMIT checked(m_row, ReadMessageState(m_outcome));
         }
         ++m_row;
-        m_steps->jumpTo(nextMessage);
+        m_steps->jumpTo(Step::AskAboutMessage);
     });
-    steps.step(108, [this] { m_batch.DeleteWorkingFiles(); });
+    steps.step(Step::RemoveFolder, 108, [this] { m_batch.removeWorkingFolder(); });
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Asks the provider how each message it accepted has fared since, one request at a time through
-// the request runner, sending nothing. The answers arrive one by one.
+// Asks the provider how each message it accepted has fared since, one request at a time,
+// sending nothing. The answers arrive one by one.
 
-#include "BatchOperation.h"
+#include "engine/BatchOperation.h"
+#include "engine/MessageState.h"
 
 #include <QList>
 #include <QPair>
@@ -13,27 +14,13 @@
 class AccountSource;
 class RequestBatch;
 
-struct MessageState
-{
-    QString status; // queued, sent, delivered, undelivered, failed, ...; empty when not known
-    QString errorCode;
-    QString errorMessage;
-    // Why the provider could not be asked or gave no usable answer; empty when it answered.
-    QString notChecked;
-
-    enum class Stage { OnTheWay, Delivered, NotDelivered, NotChecked };
-    Stage stage() const;
-};
-
-// What a lookup's outcome says of the message: the message resource's values, or why it says
-// nothing (no connection, no usable reply, the provider's error reply).
-MessageState ReadMessageState(const RequestOutcome& outcome);
-
 class DeliveryCheck : public BatchOperation
 {
     Q_OBJECT
 
 public:
+    enum class Step { PrepareFolder, AskAboutMessage, PauseBeforeAsking, ReadAnswer, RemoveFolder };
+
     // messages: number and message SID, as the provider accepted them. A message without a valid
     // message SID is never asked for.
     DeliveryCheck(RequestBatch& batch, const AccountSource& account, const QList<QPair<QString, QString>>& messages,

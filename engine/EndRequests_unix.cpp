@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EndRequests.h"
+#include "engine/EndRequests.h"
 
 #include <QSocketNotifier>
 
@@ -50,16 +50,19 @@ EndRequests::EndRequests(QObject* parent)
     watch.notifier = std::make_unique<QSocketNotifier>(watch.ends[1], QSocketNotifier::Read);
     connect(watch.notifier.get(), &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(m_watch->ends[1], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(m_watch->ends[1], bytes, sizeof bytes) > 0) { }
         Q_EMIT endRequested();
     });
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = NoteEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < EndSignals.size(); ++i) {
-        struct sigaction current {};
+        struct sigaction current
+        {
+        };
         if (::sigaction(EndSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
             continue;
         watch.handled[i] = ::sigaction(EndSignals[i], &action, &watch.previous[i]) == 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EndRequests.h"
+#include "engine/EndRequests.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

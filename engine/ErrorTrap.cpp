@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "BuildSettings.h"
 
 namespace {
 // The one place reports go: the application installs the "Application Error" box, tests a recorder.
 ErrorReport::Sink sink;
 } // namespace
-
-RuntimeError::RuntimeError(const QString& description)
-    : std::runtime_error(description.toStdString())
-    , m_description(description)
-{
-}
 
 void ErrorReport::setSink(Sink newSink)
 {

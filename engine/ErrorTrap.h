@@ -1,23 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/RuntimeError.h"
+
 #include <QString>
 
 #include <functional>
 #include <new>
 #include <stdexcept>
-
-// A run-time failure that a procedure's error trap reports. The description is what the
-// user reads in the error report, so it is worded like the platform's own run-time errors.
-class RuntimeError : public std::runtime_error
-{
-public:
-    explicit RuntimeError(const QString& description);
-    QString description() const { return m_description; }
-
-private:
-    QString m_description;
-};
 
 namespace ErrorReport {
 // Receives the finished report text; the windows install one that shows the
@@ -35,7 +25,7 @@ QString text(const QString& description, const QString& location, int line);
 class ErrorTrap
 {
 public:
-    // location: "<module>.<procedure>", for example "CurlFunctions.ReadCurl".
+    // location: "<module>.<procedure>", as ReportLocations.h names them.
     explicit ErrorTrap(QString location)
         : m_location(std::move(location))
     {

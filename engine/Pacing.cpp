@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Pacing.h"
+#include "engine/Pacing.h"
 
 #include <QDateTime>
 
@@ -27,4 +27,9 @@ double Pacing::uniform()
     if (m_randomSource)
         return m_randomSource();
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_generator);
+}
+
+int RandomPauseSeconds(Pacing& pacing)
+{
+    return static_cast<int>(pacing.uniform() * 4) + 3;
 }

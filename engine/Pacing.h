@@ -42,3 +42,6 @@ private:
     int m_connectTimeout = 30;
     int m_requestTimeout = 120;
 };
+
+// 3, 4, 5 or 6, each with probability one quarter.
+int RandomPauseSeconds(Pacing& pacing);

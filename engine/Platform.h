@@ -13,8 +13,8 @@ class QProcess;
 class QSettings;
 
 namespace Platform {
-// How a child's window is shown (window style 0..6), which permissions its files get, and, where
-// the system can bound it, how large a file it may write (0: no bound).
+// How a child's window is shown (a window style; 0: none at all), which permissions its files
+// get, and, where the system can bound it, how large a file it may write (0: no bound).
 void ApplyProcessSettings(QProcess& process, int windowStyle, qint64 maxFileBytes);
 
 // Who runs the program, as the file system names a file's owner.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,9 @@ QString Platform::PrivateSocketPath(const QString& name)
 {
     // XDG_RUNTIME_DIR, or where the session sets none, the owner-only folder Qt makes for it.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
         || status.st_uid != ::getuid() || (status.st_mode & 0777) != 0700)
         return QString();

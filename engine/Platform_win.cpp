@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
+#include "engine/Platform.h"
 
-#include "Main.h"
+#include "engine/Files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "RequestBatch.h"
+#include "engine/RequestBatch.h"
 
-#include "ErrorTrap.h"
-#include "Main.h"
-#include "Platform.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,21 +17,6 @@ namespace {
 const QString WorkingFolderPrefix = QStringLiteral("quorvane-");
 const QRegularExpression WorkingFolderName(QStringLiteral("^quorvane-(?:([0-9]{1,19})-)?[A-Za-z0-9]{6}$"));
 
-QString ResolveCurl()
-{
-    const QFileInfo beside(ProgramFolder::path() + u'/' + Platform::CurlExecutableName());
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    // Only absolute entries of the PATH: a relative one ("." or "bin") would take curl from
-    // whatever folder the program was started in.
-    QStringList folders;
-    for (const QString& folder : qEnvironmentVariable("PATH").split(QDir::listSeparator())) {
-        if (QDir::isAbsolutePath(folder))
-            folders.append(folder);
-    }
-    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(QStringLiteral("curl"), folders);
-}
-
 } // namespace
 
 RequestBatch::RequestBatch(QObject* parent)
@@ -42,11 +25,6 @@ RequestBatch::RequestBatch(QObject* parent)
 }
 
 RequestBatch::~RequestBatch() = default;
-
-QString RequestBatch::idleCaption()
-{
-    return tr("Progress Bar");
-}
 
 bool RequestBatch::begin()
 {
@@ -61,12 +39,10 @@ void RequestBatch::end()
     m_running = false;
 }
 
-void RequestBatch::WriteWorkingFiles()
+void RequestBatch::prepareWorkingFolder()
 {
     // Until the folder exists no request may run: curl would send the message and then fail to
     // keep the reply, and the retries would send it again.
-    m_curlPath.clear();
-    m_replyFilePath.clear();
     m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + WorkingFolderPrefix
         + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (!m_folder->isValid()) {
@@ -74,13 +50,10 @@ void RequestBatch::WriteWorkingFiles()
         m_folder.reset();
         throw RuntimeError(reason + QStringLiteral(": ") + QDir::toNativeSeparators(QDir::tempPath()));
     }
-    m_curlPath = ResolveCurl();
-    m_replyFilePath = m_folder->filePath(QStringLiteral("message.txt"));
 }
 
-void RequestBatch::DeleteWorkingFiles()
+void RequestBatch::removeWorkingFolder()
 {
-    DeleteFileSilently(m_replyFilePath);
     m_folder.reset(); // removes the folder and anything left in it
 }
 
@@ -95,7 +68,7 @@ void RequestBatch::shutDown()
         return;
     m_ending = true;
     Q_EMIT shuttingDown(); // children are killed and reaped before their folder goes
-    DeleteWorkingFiles();
+    removeWorkingFolder();
     m_running = false;
 }
 

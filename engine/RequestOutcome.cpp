@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "RequestOutcome.h"
+#include "engine/RequestOutcome.h"
 
-#include "PhoneText.h"
+#include "engine/ProviderReplies.h"
+#include "engine/Reasons.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -9,22 +10,6 @@
 #include <QVariant>
 
 namespace {
-
-// A top-level value as text: strings as they are, numbers as written (30008), null and
-// anything nested as nothing.
-QString ValueText(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-    case QJsonValue::Bool:
-        return value.toVariant().toString();
-    default:
-        return QString();
-    }
-}
 
 // A message resource as the provider judged it: empty while it is queued, sent or delivered;
 // for a failed or undelivered one its error code and message, or its status when it gives none
@@ -44,31 +29,6 @@ QString ResourceFailure(const ProviderAnswer& answer)
 }
 
 } // namespace
-
-ProviderAnswer ParseProviderAnswer(const QString& body)
-{
-    ProviderAnswer answer;
-    if (body.isEmpty())
-        return answer;
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
-    if (!document.isObject()) {
-        answer.shape = ProviderAnswer::Shape::NotJson;
-        return answer;
-    }
-    const QJsonObject object = document.object();
-    if (object.contains(QStringLiteral("body"))) {
-        answer.shape = ProviderAnswer::Shape::MessageResource;
-        answer.sid = ValueText(object, QStringLiteral("sid"));
-        answer.status = ValueText(object, QStringLiteral("status"));
-        answer.errorCode = ValueText(object, QStringLiteral("error_code"));
-        answer.errorMessage = ValueText(object, QStringLiteral("error_message"));
-    } else {
-        answer.shape = ProviderAnswer::Shape::ErrorReply;
-        answer.code = ValueText(object, QStringLiteral("code"));
-        answer.message = ValueText(object, QStringLiteral("message"));
-    }
-    return answer;
-}
 
 RequestOutcome RequestOutcome::notSent(const QString& why)
 {
@@ -114,14 +74,4 @@ bool RequestOutcome::mayHaveReached() const
     const bool plainRefusal = m_httpStatus >= 400 && m_httpStatus < 500
         && m_answer.shape == ProviderAnswer::Shape::ErrorReply && !m_answer.code.isEmpty();
     return !plainRefusal;
-}
-
-QString FlattenReply(const QString& reply)
-{
-    QString flat = reply;
-    flat.remove(u'\t');
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    flat.replace(u'\r', u' ');
-    flat.replace(u'\n', u' ');
-    return flat;
 }

@@ -1,35 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What became of one provider request, decided once by the request runner. The report line, the
+// What became of one provider request, decided once by the request itself. The report line, the
 // send journal, the account test and the delivery check all read it from this value: none of
 // them looks at a display text or searches the reply again.
 
+#include "engine/ProviderReplies.h"
+
 #include <QMetaType>
 #include <QString>
-
-// The provider's reply, parsed once.
-struct ProviderAnswer
-{
-    enum class Shape {
-        Empty, // nothing came back
-        NotJson, // an HTML page, a proxy's text, a cut reply
-        MessageResource, // a JSON object with a top-level "body": the provider created the message
-        ErrorReply, // any other JSON object: the provider's refusal, with "code" and "message"
-    };
-    Shape shape = Shape::Empty;
-    // A message resource's top-level values, null ones empty.
-    QString sid;
-    QString status;
-    QString errorCode;
-    QString errorMessage;
-    // An error reply's top-level values, null ones empty.
-    QString code;
-    QString message;
-};
-
-// Reads a reply body as the provider writes it.
-ProviderAnswer ParseProviderAnswer(const QString& body);
 
 class RequestOutcome
 {
@@ -69,16 +48,3 @@ private:
 };
 
 Q_DECLARE_METATYPE(RequestOutcome)
-
-// Why a request that never left was not sent: curl could not connect after every attempt (or
-// could not be run at all).
-inline const QString CouldNotConnect = QStringLiteral("Could not connect");
-
-// The reason of a request that may have reached the provider but brought no usable reply back
-// (the connection dropped after sending, the reply was cut or could not be kept, the time ran
-// out after sending): it is not sent again, and the report says so.
-inline const QString NoReplyMayHaveBeenSent
-    = QStringLiteral(QT_TRANSLATE_NOOP("Reasons", "No reply from the provider: the message may have been sent."));
-
-// Tabs removed; CR LF, then lone CR, then lone LF each become one space.
-QString FlattenReply(const QString& reply);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "SendJournal.h"
+#include "engine/SendJournal.h"
 
-#include "ErrorTrap.h"
-#include "Main.h"
-#include "PhoneText.h"
-#include "Platform.h"
-#include "RequestOutcome.h"
+#include "engine/ErrorTrap.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/Platform.h"
+#include "engine/RequestOutcome.h"
+#include "engine/Texts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,42 +1,46 @@
 // SPDX-License-Identifier: MIT
-#include "SendRun.h"
+#include "engine/SendRun.h"
 
-#include "AccountSource.h"
-#include "CurlFunctions.h"
-#include "Main.h"
-#include "PhoneText.h"
-#include "RequestBatch.h"
-#include "SendJournal.h"
-#include "StepSequence.h"
+#include "engine/AccountSource.h"
+#include "engine/Pacing.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/ProviderRequest.h"
+#include "engine/Reasons.h"
+#include "engine/ReportLocations.h"
+#include "engine/RequestBatch.h"
+#include "engine/SendJournal.h"
+#include "engine/SenderIds.h"
+#include "engine/StepSequence.h"
+#include "engine/Texts.h"
 
 #include <utility>
 
-SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent)
-    : BatchOperation(batch, account, QStringLiteral("Form1.PushButton17_Click"), parent)
+SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost& window, QObject* parent)
+    : BatchOperation(batch, account, ReportLocation::SendMessage, parent)
     , m_account(account)
     , m_window(window)
 {
     StepSequence& steps = *m_steps;
-    steps.step(100, [this] { m_emptyList = m_window.entryCount() == 0; });
-    steps.step(146, [this] {
+    steps.step(Step::CountEntries, 100, [this] { m_emptyList = m_window.entryCount() == 0; });
+    steps.step(Step::TellNoNumbers, 146, [this] {
         if (m_emptyList) {
             m_steps->skipToEnd(); // nothing else happens
             m_window.showMessage(tr("No phone numbers."));
         }
     });
-    steps.step(100, [this] {
+    steps.step(Step::CheckSender, 100, [this] {
         if (ClassifySender(TrimSpaces(m_account.sendingNumber())) == SenderKind::Invalid) {
             m_steps->skipToEnd(); // not one number gets a message from a sender the provider would refuse
             m_window.showMessage(TranslatedReason(InvalidSender));
         }
     });
-    steps.step(102, [this] { m_failures.clear(); });
-    steps.step(104, [this] { m_batch.WriteWorkingFiles(); });
-    steps.step(106, [this] {
+    steps.step(Step::ClearFailures, 102, [this] { m_failures.clear(); });
+    steps.step(Step::PrepareFolder, 104, [this] { m_batch.prepareWorkingFolder(); });
+    steps.step(Step::FirstEntry, 106, [this] {
         m_endPosition = m_window.entryCount();
         m_position = 1;
     });
-    steps.step(106, [this] {
+    steps.step(Step::BeginJournal, 106, [this] {
         if (!m_journal)
             return;
         bool recorded = false;
@@ -49,29 +53,29 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
             recorded = m_journal->begin(m_window.messageText(), entries);
         }
         if (!recorded) { // a send that could not be gone on with after a stop sends nothing at all
-            m_batch.DeleteWorkingFiles();
+            m_batch.removeWorkingFolder();
             m_steps->skipToEnd();
             m_window.showMessage(
                 tr("Nothing was sent: the send could not be recorded (%1).").arg(m_journal->failure()));
         }
     });
-    const int nextEntry = steps.step(108, [this] {
+    steps.step(Step::ReadEntry, 108, [this] {
         m_entryRead = false;
         m_entry = m_window.entryText(m_position);
         m_entryRead = true;
     });
-    steps.step(110, [this] {
+    steps.step(Step::PassOverReached, 110, [this] {
         // Never an entry that could not be read, nor the previous one again; nor, going on with
         // a send that stopped, one that it had reached.
         if (!m_entryRead || m_reached.removeOne(JournalNumber(m_entry)))
-            m_steps->jumpTo(m_afterEntry);
+            m_steps->jumpTo(Step::NextEntry);
         else
-            m_window.setProgressValue(double(m_position) / m_window.entryCount() * 100);
+            m_batch.progress().setValue(qRound(double(m_position) / m_window.entryCount() * 100));
     });
-    steps.step(112, [this] { m_window.setProgressCaption(tr("Processing: %1").arg(FileNamePart(m_entry))); });
-    steps.yieldStep(114);
-    steps.step(116, [this] { m_window.setBusy(true); });
-    steps.waitingStep(118, [this] {
+    steps.step(Step::ShowNumber, 112, [this] { m_batch.progress().setCaption(tr("Processing: %1").arg(m_entry)); });
+    steps.yieldStep(Step::LetWindowDraw, 114);
+    steps.step(Step::ShowBusy, 116, [this] { m_window.setBusy(true); });
+    steps.waitingStep(Step::Request, 118, [this] {
         m_outcome = RequestOutcome::notSent(CouldNotConnect); // what a request that cannot be made ends as
         if (ContainsLetter(m_entry)) { // its digits alone would be another number
             m_outcome = RequestOutcome::notSent(LettersNotSent);
@@ -89,40 +93,39 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindo
         m_requestUnderWay = true;
         m_request->start(recipient, m_window.messageText());
     });
-    steps.step(120, [this] {
+    steps.step(Step::TakeReason, 120, [this] {
         m_requestUnderWay = false;
         m_reason = journalStopped() ? QString() : m_outcome.failureReason(); // stopped: nothing was sent
     });
-    steps.step(124, [this] {
+    steps.step(Step::NoteFailure, 124, [this] {
         if (!m_reason.isEmpty())
             m_failures += QStringLiteral("\r\n") + ReportPart(m_entry) + QStringLiteral(", ") + ReportPart(m_reason);
     });
-    steps.step(124, [this] {
+    steps.step(Step::Record, 124, [this] {
         if (m_journal && !journalStopped() && !m_journal->record(m_entry, m_outcome))
             m_stoppedAfter = m_position;
     });
     // A send that can no longer be recorded stops before its next request.
-    steps.waitingStep(126, [this] {
-        m_steps->PauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing()));
-    });
-    steps.yieldStep(128);
-    m_afterEntry = steps.step(130, [this, nextEntry] {
+    steps.waitingStep(Step::Pause, 126,
+        [this] { m_steps->pauseSeconds(journalStopped() ? 0 : RandomPauseSeconds(m_batch.pacing())); });
+    steps.yieldStep(Step::LetWindowDrawAfterPause, 128);
+    steps.step(Step::NextEntry, 130, [this] {
         if (!journalStopped() && ++m_position <= m_endPosition)
-            m_steps->jumpTo(nextEntry);
+            m_steps->jumpTo(Step::ReadEntry);
     });
-    steps.step(132, [this] { m_batch.DeleteWorkingFiles(); });
-    steps.step(132, [this] {
+    steps.step(Step::RemoveFolder, 132, [this] { m_batch.removeWorkingFolder(); });
+    steps.step(Step::FinishJournal, 132, [this] {
         if (m_journal && !journalStopped())
             m_journal->finish();
     });
-    steps.step(134, [this] { m_window.setBusy(false); });
-    steps.step(136, [this] { m_window.setProgressValue(0); });
-    steps.step(138, [this] { m_window.setProgressCaption(RequestBatch::idleCaption()); });
-    steps.step(140, [this] {
+    steps.step(Step::ShowIdle, 134, [this] { m_window.setBusy(false); });
+    steps.step(Step::ResetProgress, 136, [this] { m_batch.progress().setValue(0); });
+    steps.step(Step::ResetCaption, 138, [this] { m_batch.progress().setCaption(Progress::idleCaption()); });
+    steps.step(Step::HeadFailures, 140, [this] {
         if (!TrimSpaces(m_failures).isEmpty())
             m_failures = QStringLiteral("\r\n") + tr("Message was not sent to the following:") + m_failures;
     });
-    steps.step(144, [this] {
+    steps.step(Step::Report, 144, [this] {
         const QString head = journalStopped()
             ? tr("The send stopped after %1 of %2 numbers: it could not be recorded (%3).")
                   .arg(QString::number(m_stoppedAfter), QString::number(m_endPosition), m_journal->failure())

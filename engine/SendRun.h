@@ -3,33 +3,15 @@
 
 // The send run: the message to every number of the list, one request each, then one report.
 
-#include "BatchOperation.h"
-#include "SendJournal.h"
+#include "engine/BatchOperation.h"
+#include "engine/SendJournal.h"
+#include "engine/SendRunHost.h"
 
 #include <QString>
 #include <QStringList>
 
 class AccountSource;
 class RequestBatch;
-
-// What the run needs from the window that starts it.
-class SendRunWindow
-{
-public:
-    virtual ~SendRunWindow() = default;
-    virtual int entryCount() const = 0;
-    // The entry at a 1-based position; raises RuntimeError when there is none.
-    virtual QString entryText(int position) const = 0;
-    // The message as it stands now, line breaks as CR LF.
-    virtual QString messageText() const = 0;
-    virtual void setProgressValue(double percent) = 0;
-    virtual void setProgressCaption(const QString& caption) = 0;
-    virtual void setBusy(bool busy) = 0;
-    // An OK box captioned with the application title.
-    virtual void showMessage(const QString& text) = 0;
-    // The final report ("Done." and the numbers that did not get the message).
-    virtual void showReport(const QString& text) = 0;
-};
 
 // One press of "Send Message", step by step on the event loop. The window must outlive the run
 // (make the run its child); closing the program stops it where it is.
@@ -38,7 +20,36 @@ class SendRun : public BatchOperation
     Q_OBJECT
 
 public:
-    SendRun(RequestBatch& batch, const AccountSource& account, SendRunWindow& window, QObject* parent = nullptr);
+    enum class Step {
+        CountEntries,
+        TellNoNumbers,
+        CheckSender,
+        ClearFailures,
+        PrepareFolder,
+        FirstEntry,
+        BeginJournal,
+        ReadEntry,
+        PassOverReached,
+        ShowNumber,
+        LetWindowDraw,
+        ShowBusy,
+        Request,
+        TakeReason,
+        NoteFailure,
+        Record,
+        Pause,
+        LetWindowDrawAfterPause,
+        NextEntry,
+        RemoveFolder,
+        FinishJournal,
+        ShowIdle,
+        ResetProgress,
+        ResetCaption,
+        HeadFailures,
+        Report,
+    };
+
+    SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost& window, QObject* parent = nullptr);
 
     // Keeps the run's journal there. With goingOn (what the journal said of its unfinished send),
     // that send goes on: the numbers it had reached (each once) are passed over.
@@ -48,12 +59,11 @@ private:
     void tellNothingSent(const QString& text) override { m_window.showMessage(text); }
 
     const AccountSource& m_account;
-    SendRunWindow& m_window;
+    SendRunHost& m_window;
     bool m_emptyList = false;
     QString m_failures;
     int m_position = 0;
     int m_endPosition = 0;
-    int m_afterEntry = 0; // the step that moves on to the next entry
     bool journalStopped() const { return m_stoppedAfter >= 0; }
 
     bool m_entryRead = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsStore.h"
+#include "engine/SettingsStore.h"
 
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SmsSegments.h"
+#include "engine/SmsSegments.h"
 
-#include "Main.h"
+#include "engine/Texts.h"
 
 #include <QCoreApplication>
 #include <QList>

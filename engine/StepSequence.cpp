@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "StepSequence.h"
+#include "engine/StepSequence.h"
 
-#include "Pacing.h"
+#include "engine/Pacing.h"
 
 #include <QPointer>
 
@@ -21,24 +21,30 @@ StepSequence::StepSequence(const QString& location, QObject* parent)
     connect(&m_pause, &QTimer::timeout, this, &StepSequence::resume);
 }
 
-int StepSequence::step(int line, Action action)
+void StepSequence::add(int name, int line, Action action, bool waits)
 {
-    m_steps.append(Step { line, std::move(action), false });
-    return here() - 1;
+    Q_ASSERT_X(indexOf(name) < 0, "StepSequence::add", "a step name is used once in a sequence");
+    m_steps.append(Step { name, line, std::move(action), waits });
 }
 
-int StepSequence::waitingStep(int line, Action action)
+int StepSequence::indexOf(int name) const
 {
-    m_steps.append(Step { line, std::move(action), true });
-    return here() - 1;
+    for (qsizetype index = 0; index < m_steps.size(); ++index) {
+        if (m_steps.at(index).name == name)
+            return int(index);
+    }
+    return -1;
 }
 
-int StepSequence::yieldStep(int line)
+QList<int> StepSequence::stepNames() const
 {
-    return waitingStep(line, [this] { QTimer::singleShot(0, this, &StepSequence::resume); });
+    QList<int> names;
+    for (const Step& step : m_steps)
+        names.append(step.name);
+    return names;
 }
 
-void StepSequence::PauseSeconds(double seconds)
+void StepSequence::pauseSeconds(double seconds)
 {
     const int milliseconds = m_pacing ? m_pacing->pauseMilliseconds(seconds) : Pacing::fullMilliseconds(seconds);
     if (milliseconds <= 0)
@@ -78,9 +84,9 @@ void StepSequence::run()
     const QPointer<StepSequence> alive(this);
     const auto over = [&] { return !alive || m_stopped; };
     m_running = true;
-    while (!m_waiting && m_next < here()) {
+    while (!m_waiting && m_next < m_steps.size()) {
         const Step& current = m_steps.at(m_next++);
-        Q_EMIT stepStarting(current.line);
+        Q_EMIT stepStarting(current.name);
         if (over())
             break;
         m_waiting = current.waits;
@@ -97,6 +103,6 @@ void StepSequence::run()
     if (!alive)
         return;
     m_running = false;
-    if (!m_stopped && !m_waiting && m_next >= here())
+    if (!m_stopped && !m_waiting && m_next >= m_steps.size())
         Q_EMIT finished();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ListFile.h"
+#include "numbers/ListFile.h"
 
-#include "Main.h"
+#include "engine/Texts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -97,14 +97,6 @@ void ListFileReader::read(QStringView text)
             }
         }
     }
-}
-
-QStringList ReadListFileBytes(const QByteArray& bytes)
-{
-    ListFileReader reader;
-    reader.feed(bytes);
-    reader.finish();
-    return reader.takeNumbers();
 }
 
 bool IsValidCountryCode(const QString& code)

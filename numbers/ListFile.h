@@ -43,9 +43,6 @@ private:
     QStringList m_numbers;
 };
 
-// All numbers of a whole file's bytes.
-QStringList ReadListFileBytes(const QByteArray& bytes);
-
 // A country code is "+" alone, or an optional "+" followed by digits, nothing else.
 bool IsValidCountryCode(const QString& code);
 

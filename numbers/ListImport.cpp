@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "ListImport.h"
+#include "numbers/ListImport.h"
 
-#include "BusyState.h"
-#include "Dialogs.h"
-#include "ErrorTrap.h"
-#include "Main.h"
-#include "NumberListModel.h"
-#include "Platform.h"
-#include "StepSequence.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "engine/ReportLocations.h"
+#include "engine/StepSequence.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "ui/BusyState.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QTimer>
@@ -28,26 +30,26 @@ ListImport::ListImport(const QStringList& paths, ListItems& items, BusyState& bu
     , m_items(items)
     , m_busy(busy)
     , m_parent(parent)
-    , m_steps(new StepSequence(QStringLiteral("Form1.PushButton3_Click"), this))
+    , m_steps(new StepSequence(ReportLocation::LoadNumbersFromFiles, this))
 {
     StepSequence& steps = *m_steps;
-    steps.step(106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
-    m_nextFile = steps.step(110, [this] {
+    steps.step(Step::ShowBusy, 106, [this] { m_busy.setBusy(BusyState::Work::Importing, true); });
+    steps.step(Step::OpenNextFile, 110, [this] {
         if (m_next >= m_paths.size()) {
-            m_steps->jumpTo(m_readPiece + 1);
+            m_steps->jumpTo(Step::ShowIdle);
             return;
         }
-        m_steps->jumpTo(m_nextFile); // a file that cannot be opened is passed over
-        LoadListFile(Platform::ChosenFilePath(m_paths.at(m_next++)));
+        m_steps->jumpTo(Step::OpenNextFile); // a file that cannot be opened is passed over
+        openListFile(Platform::ChosenFilePath(m_paths.at(m_next++)));
     });
     // A failure while reading is reported and the import goes on with the next file; the
     // numbers read before it stay.
-    m_readPiece = steps.waitingStep(110, [this] {
-        m_steps->jumpTo(m_nextFile);
+    steps.waitingStep(Step::ReadPiece, 110, [this] {
+        m_steps->jumpTo(Step::OpenNextFile);
         readPiece();
     });
-    steps.step(112, [this] { m_busy.setBusy(BusyState::Work::Importing, false); });
-    steps.step(114, [this] {
+    steps.step(Step::ShowIdle, 112, [this] { m_busy.setBusy(BusyState::Work::Importing, false); });
+    steps.step(Step::TellNotAdded, 114, [this] {
         const QString notAdded = NotAddedReport(m_tooLong + m_reader.tooLong(), m_beyondLimit);
         if (!notAdded.isEmpty())
             Dialogs::message(m_parent, notAdded);
@@ -60,7 +62,7 @@ void ListImport::start()
     m_steps->start();
 }
 
-void ListImport::LoadListFile(const QString& path)
+void ListImport::openListFile(const QString& path)
 {
     m_tooLong += m_reader.tooLong();
     m_reader = ListFileReader();
@@ -72,7 +74,7 @@ void ListImport::LoadListFile(const QString& path)
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly))
         throw FileError(m_file);
-    m_steps->jumpTo(m_readPiece);
+    m_steps->jumpTo(Step::ReadPiece);
 }
 
 void ListImport::readPiece()
@@ -88,9 +90,9 @@ void ListImport::readPiece()
         m_reader.finish();
         m_file.close();
     } else {
-        m_steps->jumpTo(m_readPiece);
+        m_steps->jumpTo(Step::ReadPiece);
     }
-    m_beyondLimit += m_items.AddWithinLimit(m_reader.takeNumbers());
+    m_beyondLimit += m_items.addWithinLimit(m_reader.takeNumbers());
     // The window gets its turn before the next piece.
     QTimer::singleShot(0, m_steps, &StepSequence::resume);
 }

@@ -4,7 +4,7 @@
 // "Load Numbers From Text File" once the files are chosen: each file read a piece at a time,
 // one piece per turn of the event loop, so that a file of any size never freezes the window.
 
-#include "ListFile.h"
+#include "numbers/ListFile.h"
 
 #include <QFile>
 #include <QObject>
@@ -29,7 +29,9 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void LoadListFile(const QString& path);
+    enum class Step { ShowBusy, OpenNextFile, ReadPiece, ShowIdle, TellNotAdded };
+
+    void openListFile(const QString& path);
     void readPiece();
 
     QStringList m_paths;
@@ -38,8 +40,6 @@ private:
     QWidget* m_parent;
     StepSequence* m_steps;
     int m_next = 0;
-    int m_nextFile = 0; // the step that takes the next file
-    int m_readPiece = 0; // the step that reads the next piece of the file
     QFile m_file;
     ListFileReader m_reader;
     int m_tooLong = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ListSaver.h"
+#include "numbers/ListSaver.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // million numbers takes half a second, which the window must not wait for at every change. The
 // latest list is what gets written; a list is never written over a newer one.
 
-#include "SettingsStore.h"
+#include "engine/SettingsStore.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "NumberListModel.h"
+#include "numbers/NumberListModel.h"
 
-#include "ErrorTrap.h"
-#include "ListFile.h"
+#include "engine/ErrorTrap.h"
+#include "numbers/ListFile.h"
 
 int NumberListModel::rowCount(const QModelIndex& parent) const
 {
@@ -153,58 +153,4 @@ void NumberListModel::compactWhenMostlyUnused()
         compact.append(text);
     }
     m_buffer = std::move(compact);
-}
-
-int ListItems::Count() const
-{
-    return m_model.rowCount();
-}
-
-int ListItems::row(int position) const
-{
-    if (position < 1 || position > Count())
-        throw RuntimeError(QStringLiteral("Index out of bounds"));
-    return position - 1;
-}
-
-QString ListItems::Text(int position) const
-{
-    return m_model.text(row(position));
-}
-
-void ListItems::SetText(int position, const QString& text)
-{
-    m_model.setText(row(position), text);
-}
-
-void ListItems::Add(const QString& text)
-{
-    m_model.append(QStringList { text });
-}
-
-void ListItems::AddAll(const QStringList& texts)
-{
-    m_model.append(texts);
-}
-
-int ListItems::AddWithinLimit(const QStringList& texts)
-{
-    const qsizetype room = std::max(0, MaxListSize - Count());
-    AddAll(texts.mid(0, room));
-    return int(std::max<qsizetype>(0, texts.size() - room));
-}
-
-void ListItems::SetAllTexts(const QStringList& texts)
-{
-    m_model.replaceTexts(texts);
-}
-
-void ListItems::Remove(int position)
-{
-    m_model.removeAt(row(position));
-}
-
-void ListItems::Clear()
-{
-    m_model.clear();
 }

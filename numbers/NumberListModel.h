@@ -48,31 +48,3 @@ private:
     QList<Span> m_spans;
     qsizetype m_used = 0; // characters of the buffer that some item still shows
 };
-
-// The list's operations by 1-based position, as every part of the program addresses it.
-// A position outside the list raises RuntimeError("Index out of bounds").
-class ListItems
-{
-public:
-    explicit ListItems(NumberListModel& model)
-        : m_model(model)
-    {
-    }
-
-    int Count() const;
-    QString Text(int position) const;
-    void SetText(int position, const QString& text);
-    void Add(const QString& text);
-    void AddAll(const QStringList& texts); // one change for many items
-    // Adds as many as the list's limit leaves room for; returns how many did not fit.
-    int AddWithinLimit(const QStringList& texts);
-    void SetAllTexts(const QStringList& texts); // as many texts as items, in place
-    void Remove(int position);
-    void Clear();
-
-    NumberListModel& model() const { return m_model; }
-
-private:
-    int row(int position) const;
-    NumberListModel& m_model;
-};

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "NumberListStore.h"
+#include "numbers/NumberListStore.h"
 
-#include "NumberListModel.h"
-#include "SettingsStore.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
 
 QStringList SplitStoredList(const QString& stored)
 {
     NumberListModel model;
     model.appendStored(stored);
     return model.texts();
-}
-
-QString JoinNumberList(const QStringList& texts)
-{
-    return texts.join(u';');
 }
 
 void RestoreNumberList(ListItems& items)

@@ -10,7 +10,6 @@ class ListItems;
 
 // The stored value's items: split at every ";", empty parts skipped, texts kept exactly.
 QStringList SplitStoredList(const QString& stored);
-QString JoinNumberList(const QStringList& texts);
 
 // Adds the stored numbers to the (empty) list.
 void RestoreNumberList(ListItems& items);

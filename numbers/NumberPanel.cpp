@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "NumberPanel.h"
+#include "numbers/NumberPanel.h"
 
-#include "Dialogs.h"
-#include "ListSaver.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "PointerFeedback.h"
-#include "Shell.h"
+#include "numbers/ListItems.h"
+#include "numbers/ListSaver.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "ui/Dialogs.h"
+#include "ui/PointerFeedback.h"
+#include "ui/Shell.h"
 
+#include "engine/ErrorTrap.h"
+#include "engine/ReportLocations.h"
+#include "engine/Texts.h"
+#include "numbers/CountryCodeAction.h"
+#include "numbers/ListFile.h"
+#include "numbers/ListImport.h"
+#include "ui/BusyState.h"
+#include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -55,58 +66,75 @@ NumberPanel::~NumberPanel()
 
 void NumberPanel::buildControls(PointerFeedback& pointer)
 {
-    ListView1 = MakeControl<QTreeView>(this, "ListView1", OnPanel(120, 630, 7800, 1590));
-    PushButton6 = MakeButton(this, "PushButton6", tr("Add Phone Number or Numbers"), OnPanel(120, 2310, 3840, 405));
-    PushButton3 = MakeButton(this, "PushButton3", tr("Load Numbers From Text File"), OnPanel(4080, 2310, 3840, 405));
-    PushButton2 = MakeButton(this, "PushButton2", tr("Add Country Code To All Numbers"), OnPanel(120, 2820, 3840, 405));
-    PushButton4 = MakeButton(this, "PushButton4", tr("Subtract Country Code From All"), OnPanel(4080, 2820, 3840, 405));
-    PushButton1 = MakeButton(this, "PushButton1", tr("Clear List"), OnPanel(120, 3330, 3840, 405));
-    PushButton8 = MakeButton(this, "PushButton8", tr("Load Sample/Example Numbers"), OnPanel(4080, 3330, 3840, 405));
-    PushButton5
-        = MakeButton(this, "PushButton5", tr("What Country Calling Code Do I Use?"), OnPanel(120, 3840, 7800, 405));
+    numberList = MakeControl<QTreeView>(this, "numberList", OnPanel(120, 630, 7800, 1590));
+    addNumbersButton
+        = MakeButton(this, "addNumbersButton", tr("Add Phone Number or Numbers"), OnPanel(120, 2310, 3840, 405));
+    loadFileButton
+        = MakeButton(this, "loadFileButton", tr("Load Numbers From Text File"), OnPanel(4080, 2310, 3840, 405));
+    addCountryCodeButton = MakeButton(
+        this, "addCountryCodeButton", tr("Add Country Code To All Numbers"), OnPanel(120, 2820, 3840, 405));
+    removeCountryCodeButton = MakeButton(
+        this, "removeCountryCodeButton", tr("Subtract Country Code From All"), OnPanel(4080, 2820, 3840, 405));
+    clearListButton = MakeButton(this, "clearListButton", tr("Clear List"), OnPanel(120, 3330, 3840, 405));
+    loadSampleButton
+        = MakeButton(this, "loadSampleButton", tr("Load Sample/Example Numbers"), OnPanel(4080, 3330, 3840, 405));
+    countryCodesButton = MakeButton(
+        this, "countryCodesButton", tr("What Country Calling Code Do I Use?"), OnPanel(120, 3840, 7800, 405));
 
-    ListView1->setModel(m_model);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setUniformRowHeights(true); // keeps 100,000 rows fast
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setToolTip(
+    numberList->setModel(m_model);
+    numberList->setRootIsDecorated(false);
+    numberList->setItemsExpandable(false);
+    numberList->setUniformRowHeights(true); // keeps 100,000 rows fast
+    numberList->setSelectionMode(QAbstractItemView::SingleSelection);
+    numberList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    numberList->setToolTip(
         tr("Double-click item to remove it. Move | line to right and out of window to reveal full names."));
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->setAccessibleName(tr("Phone Numbers With Country Codes"));
-    ListView1->setAccessibleDescription(tr("The numbers the message is sent to. Delete or double-click removes one."));
-    ListView1->installEventFilter(this);
-    ListView1->viewport()->installEventFilter(this);
+    numberList->header()->setStretchLastSection(false);
+    numberList->setAccessibleName(tr("Phone Numbers With Country Codes"));
+    numberList->setAccessibleDescription(tr("The numbers the message is sent to. Delete or double-click removes one."));
+    numberList->installEventFilter(this);
+    setFocusProxy(numberList); // the main window gives the list the focus without reaching into the panel
+    numberList->viewport()->installEventFilter(this);
 
-    const QList<std::pair<QPushButton*, void (NumberPanel::*)()>> handlers { { PushButton1,
-                                                                                 &NumberPanel::PushButton1_Click },
-        { PushButton2, &NumberPanel::PushButton2_Click }, { PushButton3, &NumberPanel::PushButton3_Click },
-        { PushButton4, &NumberPanel::PushButton4_Click }, { PushButton5, &NumberPanel::PushButton5_Click },
-        { PushButton6, &NumberPanel::PushButton6_Click }, { PushButton8, &NumberPanel::PushButton8_Click } };
+    auto* countryCodes = new CountryCodeAction(*m_items, this);
+    connect(addCountryCodeButton, &QPushButton::clicked, countryCodes, &CountryCodeAction::addToAll);
+    connect(removeCountryCodeButton, &QPushButton::clicked, countryCodes, &CountryCodeAction::removeFromAll);
+    connect(countryCodesButton, &QPushButton::clicked, countryCodes, &CountryCodeAction::showCodes);
+    for (QPushButton* button : { addCountryCodeButton, removeCountryCodeButton, countryCodesButton })
+        pointer.setRole(button, PointerFeedback::Role::Hand);
+    const QList<std::pair<QPushButton*, void (NumberPanel::*)()>> handlers {
+        { clearListButton, &NumberPanel::clearList }, { loadFileButton, &NumberPanel::loadNumbersFromFiles },
+        { addNumbersButton, &NumberPanel::addNumbers }, { loadSampleButton, &NumberPanel::loadSampleNumbers }
+    };
     for (const auto& [button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this, handler);
         pointer.setRole(button, PointerFeedback::Role::Hand);
     }
-    pointer.setRole(ListView1, PointerFeedback::Role::Arrow);
+    pointer.setRole(numberList, PointerFeedback::Role::Arrow);
 }
 
 int NumberPanel::selectedItemIndex() const
 {
-    const QModelIndex current = ListView1->selectionModel()->currentIndex();
-    if (!current.isValid() || !ListView1->selectionModel()->isSelected(current))
+    const QModelIndex current = numberList->selectionModel()->currentIndex();
+    if (!current.isValid() || !numberList->selectionModel()->isSelected(current))
         return 0;
     return current.row() + 1;
 }
 
-void NumberPanel::setUpColumn()
+QList<QWidget*> NumberPanel::tabOrder() const
 {
-    ListView1->header()->resizeSection(0, TwipsToPixels(7000));
+    return { numberList, addNumbersButton, loadFileButton, addCountryCodeButton, removeCountryCodeButton,
+        clearListButton, loadSampleButton, countryCodesButton };
 }
 
-void NumberPanel::RestoreNumberList()
+void NumberPanel::setUpColumn()
 {
-    ::RestoreNumberList(*m_items);
+    numberList->header()->resizeSection(0, TwipsToPixels(7000));
+}
+
+void NumberPanel::restoreNumbers()
+{
+    RestoreNumberList(*m_items);
     m_saveTimer->stop(); // the store already holds what was just read from it
 }
 
@@ -130,7 +158,7 @@ void NumberPanel::noteSaved(const StoreResult& result)
         Dialogs::message(this, tr("The number list could not be saved: %1.").arg(result.failure));
 }
 
-QString NumberPanel::SaveNumberList()
+QString NumberPanel::saveNumbers()
 {
     m_saveTimer->stop();
     const StoreResult result = m_saver->saveNow(m_model->stored());
@@ -140,7 +168,104 @@ QString NumberPanel::SaveNumberList()
 
 bool NumberPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == ListView1 || watched == ListView1->viewport()) && ListView1_Event(event))
+    if ((watched == numberList || watched == numberList->viewport()) && handleListEvent(event))
         return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void NumberPanel::addNumbers()
+{
+    ErrorTrap trap(ReportLocation::AddNumbers);
+    QString answer;
+    trap.step(100, [&] { answer = Dialogs::input(this, tr("Enter phone number or numbers (use commas): ")); });
+    if (answer.isEmpty())
+        return;
+    int tooLong = 0;
+    int beyondLimit = 0;
+    trap.step(104, [&] {
+        QStringList numbers;
+        for (const QString& piece : answer.split(u',')) {
+            if (piece.size() > MaxEntryLength)
+                ++tooLong;
+            else
+                numbers.append(TrimSpaces(piece));
+        }
+        beyondLimit = m_items->addWithinLimit(numbers);
+    });
+    const QString notAdded = NotAddedReport(tooLong, beyondLimit);
+    if (!notAdded.isEmpty())
+        trap.step(106, [&] { Dialogs::message(this, notAdded); });
+}
+
+void NumberPanel::loadSampleNumbers()
+{
+    ErrorTrap trap(ReportLocation::LoadSampleNumbers);
+    trap.step(100, [this] {
+        if (m_items->addWithinLimit({ QStringLiteral("+15005550006") }) > 0)
+            Dialogs::message(this, NotAddedReport(0, 1));
+    });
+}
+
+void NumberPanel::clearList()
+{
+    ErrorTrap trap(ReportLocation::ClearList);
+    trap.step(100, [this] {
+        if (!m_busy.isBusy())
+            m_items->clear();
+    });
+}
+
+void NumberPanel::removeSelectedNumber()
+{
+    // Refused while a send or an import runs; with nothing selected there is nothing to remove.
+    const int position = selectedItemIndex();
+    if (m_busy.isBusy() || m_items->count() == 0 || position == 0)
+        return;
+    m_items->remove(position);
+    // The next number takes the removed one's place in the selection, so Delete can go on.
+    const int next = std::min(position, m_items->count());
+    if (next > 0) {
+        const QModelIndex index = numberList->model()->index(next - 1, 0);
+        numberList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void NumberPanel::loadNumbersFromFiles()
+{
+    ErrorTrap trap(ReportLocation::LoadNumbersFromFiles);
+    if (m_import) { // one import at a time: the list would take both files' numbers interleaved
+        QApplication::beep();
+        return;
+    }
+    QStringList chosen;
+    trap.step(100, [&] {
+        FileRequest request;
+        request.title = tr("Load List(s) - Hold Ctrl to select multiple list files");
+        request.filters = QStringList { tr("Text Files (*.txt)"), tr("All Files (*.*)") };
+        request.multipleSelection = true;
+        chosen = Dialogs::openFiles(this, request);
+    });
+    if (chosen.isEmpty() || m_import)
+        return;
+    // The list is stored once the import is done, not after every piece of a large file.
+    m_import = new ListImport(chosen, *m_items, m_busy, this);
+    connect(m_import, &ListImport::finished, this, [this] {
+        m_import->deleteLater();
+        m_import = nullptr;
+        saveInTheBackground();
+    });
+    m_import->start();
+}
+
+bool NumberPanel::handleListEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        removeSelectedNumber();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        removeSelectedNumber(); // whatever the modifiers
+        return true;
+    }
+    return false;
 }

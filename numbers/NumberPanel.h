@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class BusyState;
 class ListImport;
 class ListSaver;
@@ -18,7 +16,6 @@ class QTreeView;
 
 // The number list on the main window with its seven buttons: typed entry, import, sample
 // number, removal and Clear List, the country codes. The list is stored after every change.
-// Handlers keep the main window's names in their error reports ("Form1.PushButton6_Click").
 class NumberPanel : public QWidget
 {
     Q_OBJECT
@@ -33,41 +30,39 @@ public:
     // The 1-based position of the selected item, 0 when none is selected.
     int selectedItemIndex() const;
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget*> tabOrder() const;
+
     // The column as it is set up at load, and the numbers stored at the last change.
     void setUpColumn();
-    void RestoreNumberList();
+    void restoreNumbers();
     // Stores the list and waits until it is on disk (the window closes): why it could not be
     // stored, empty when it was. The caller tells the user.
-    QString SaveNumberList();
-
-    QTreeView* ListView1;
-    QPushButton* PushButton6;
-    QPushButton* PushButton3;
-    QPushButton* PushButton2;
-    QPushButton* PushButton4;
-    QPushButton* PushButton1;
-    QPushButton* PushButton8;
-    QPushButton* PushButton5;
-
-    void PushButton1_Click();
-    void PushButton2_Click();
-    void PushButton3_Click();
-    void PushButton4_Click();
-    void PushButton5_Click();
-    void PushButton6_Click();
-    void PushButton8_Click();
+    QString saveNumbers();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addNumbers();
+    void loadNumbersFromFiles();
+    void clearList();
+    void loadSampleNumbers();
     void buildControls(PointerFeedback& pointer);
-    bool ListView1_Event(QEvent* event);
-    void RemoveSelectedNumber();
+    bool handleListEvent(QEvent* event);
+    void removeSelectedNumber();
     void saveSoon();
     void saveInTheBackground();
     void noteSaved(const StoreResult& result);
-    void ChangeEveryNumber(const char* handler, const std::function<QString(const QString&, const QString&)>& change);
+
+    QTreeView* numberList;
+    QPushButton* addNumbersButton;
+    QPushButton* loadFileButton;
+    QPushButton* addCountryCodeButton;
+    QPushButton* removeCountryCodeButton;
+    QPushButton* clearListButton;
+    QPushButton* loadSampleButton;
+    QPushButton* countryCodesButton;
 
     BusyState& m_busy;
     NumberListModel* m_model;

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "CaptionProgressBar.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "StepSequence.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountTest.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/SendController.h"
+#include "engine/ProviderRequest.h"
+#include "engine/ReportLocations.h"
+#include "engine/SendRun.h"
+#include "engine/SettingsStore.h"
+#include "engine/StepSequence.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -22,97 +26,83 @@
 
 namespace {
 
-const QString SendSteps = QStringLiteral("Form1.PushButton17_Click");
-const QString TestSteps = QStringLiteral("Form2.PushButton3_Click");
-const QString RequestSteps = QStringLiteral("CurlFunctions.ReadCurl");
+const QString SendSteps = ReportLocation::SendMessage;
+const QString TestSteps = ReportLocation::TestAccountSettings;
+const QString RequestSteps = ReportLocation::ProviderRequest;
 const QStringList Numbers { QStringLiteral("+15550100101"), QStringLiteral("+15550100102") };
 
 } // namespace
 
 // Windows closed and dialogs opened at every moment of a send and of an account test: no use
 // of what is gone, no request after the end, nothing lost.
-class ClosingTest : public QObject
+class ClosingTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    Form1* m_window = nullptr;
-
     int requestsSoFar() const { return int(m_provider->requests().size()); }
 
-    // Runs the action once, just before the named operation's step of that line starts. Called
+    // Runs the action once, just before the named operation's step of that name starts. Called
     // right after the click that made the operation: its first step waits for the event loop.
-    static void atStep(QObject* owner, const QString& sequence, int line, std::function<void()> action)
+    static void atStep(QObject* owner, const QString& sequence, int step, std::function<void()> action)
     {
         auto* steps = owner->findChild<StepSequence*>(sequence);
         QVERIFY2(steps, qPrintable(sequence));
         auto fired = std::make_shared<bool>(false);
         connect(steps, &StepSequence::stepStarting, owner, [=](int started) {
-            if (started == line && !std::exchange(*fired, true))
+            if (started == step && !std::exchange(*fired, true))
                 action();
         });
     }
 
-    static void addSteps(const QString& sequence, const QList<int>& lines)
+    // A row for every step of the operation, taken from the operation itself: a step added to it
+    // is closed at too, without anyone editing this test.
+    static void addSteps(const QString& sequence)
     {
-        for (const int line : lines)
-            QTest::addRow("%s %d", qPrintable(sequence), line) << sequence << line;
+        TestEnvironment environment;
+        TestProgram program;
+        QList<int> steps;
+        if (sequence == SendSteps) {
+            steps = SendRun(program.batch, program.values, *program.window.findChild<SendController*>())
+                        .steps()
+                        .stepNames();
+        } else if (sequence == TestSteps) {
+            auto* test = new AccountTest(program.batch, program.values, nullptr, nullptr, &program.window);
+            steps = test->steps().stepNames();
+            delete test;
+        } else {
+            steps = ProviderRequest(program.batch, program.values).steps().stepNames();
+        }
+        for (const int step : steps)
+            QTest::addRow("%s step %d", qPrintable(sequence), step) << sequence << step;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-    }
-
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 150; // curl is still waiting when the window closes
-            return reply;
-        });
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
+        m_provider->setReplyDelay(150); // curl is still waiting when the window closes
         SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+15550100199"));
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startProgram();
     }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(NothingLeftInTemp); }
 
     void closingTheMainWindowAtEveryStepOfASend_data()
     {
         QTest::addColumn<QString>("sequence");
-        QTest::addColumn<int>("line");
-        addSteps(SendSteps,
-            { 100, 146, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 124, 126, 128, 130, 132, 134, 136, 138, 140,
-                144 });
-        addSteps(RequestSteps, { 100, 102, 104, 110, 112, 114, 116, 118, 122, 124, 128 });
+        QTest::addColumn<int>("step");
+        addSteps(SendSteps);
+        addSteps(RequestSteps);
     }
     void closingTheMainWindowAtEveryStepOfASend()
     {
         QFETCH(QString, sequence);
-        QFETCH(int, line);
+        QFETCH(int, step);
         for (const QString& number : Numbers)
-            m_window->items().Add(number);
+            m_window->items().add(number);
         int requestsAtClose = -1;
-        m_window->PushButton17->click();
-        atStep(m_window, sequence, line, [&] {
+        Find<QPushButton>(m_window, "sendButton")->click();
+        atStep(m_window, sequence, step, [&] {
             requestsAtClose = requestsSoFar();
             m_window->close();
         });
@@ -129,18 +119,18 @@ private Q_SLOTS:
     void closingTheAccountWindowAtEveryStepOfItsTest_data()
     {
         QTest::addColumn<QString>("sequence");
-        QTest::addColumn<int>("line");
-        addSteps(TestSteps, { 100, 102, 104, 106, 108, 112, 114, 116 });
-        addSteps(RequestSteps, { 100, 102, 104, 110, 112, 114, 116, 118, 122, 124, 128 });
+        QTest::addColumn<int>("step");
+        addSteps(TestSteps);
+        addSteps(RequestSteps);
     }
     void closingTheAccountWindowAtEveryStepOfItsTest()
     {
         QFETCH(QString, sequence);
-        QFETCH(int, line);
-        m_window->PushButton9->click();
-        QPointer<Form2> account = m_window->accountWindow();
-        account->PushButton3->click();
-        atStep(&m_program->batch, sequence, line, [&] { account->close(); });
+        QFETCH(int, step);
+        Find<QPushButton>(m_window, "accountButton")->click();
+        QPointer<AccountWindow> account = m_window->accountWindow();
+        Find<QPushButton>(account, "testButton")->click();
+        atStep(&m_program->batch, sequence, step, [&] { account->close(); });
         QVERIFY(m_program->awaitBatchEnd());
         QTRY_VERIFY(!account); // deleted once its handlers were done, while the test went on
         QVERIFY(m_window->isVisible());
@@ -150,12 +140,12 @@ private Q_SLOTS:
 
     void closingTheMainWindowDuringAnAccountTest()
     {
-        m_window->PushButton9->click();
-        Form2* account = m_window->accountWindow();
+        Find<QPushButton>(m_window, "accountButton")->click();
+        AccountWindow* account = m_window->accountWindow();
         const int before = requestsSoFar();
-        account->PushButton3->click();
-        atStep(&m_program->batch, RequestSteps, 110, [&] {
-            account->PushButton6->click(); // Close: the main window comes back
+        Find<QPushButton>(account, "testButton")->click();
+        atStep(&m_program->batch, RequestSteps, int(ProviderRequest::Step::RunCurl), [&] {
+            Find<QPushButton>(account, "closeButton")->click(); // Close: the main window comes back
             m_window->close();
         });
         QTRY_VERIFY(m_program->batch.ending());
@@ -167,7 +157,7 @@ private Q_SLOTS:
     void aDialogOpenDuringASendDoesNotStopIt()
     {
         for (const QString& number : Numbers)
-            m_window->items().Add(number);
+            m_window->items().add(number);
         const int before = requestsSoFar();
         bool nextRequestWhileOpen = false;
         m_dialogs->answerInput(QStringLiteral("+15550100103"));
@@ -175,14 +165,15 @@ private Q_SLOTS:
             // The user reads the prompt while the send goes on to the next number.
             nextRequestWhileOpen = QTest::qWaitFor([&] { return requestsSoFar() >= before + 2; }, 20000);
         };
-        m_window->PushButton17->click();
+        Find<QPushButton>(m_window, "sendButton")->click();
         // The user clicks while curl sends the first message, from the event loop as always.
-        atStep(m_window, RequestSteps, 110,
-            [this] { QTimer::singleShot(0, m_window->numbers()->PushButton6, &QPushButton::click); });
+        atStep(m_window, RequestSteps, int(ProviderRequest::Step::RunCurl), [this] {
+            QTimer::singleShot(0, Find<QPushButton>(m_window->numbers(), "addNumbersButton"), &QPushButton::click);
+        });
         QVERIFY(m_program->awaitBatchEnd());
         QVERIFY(nextRequestWhileOpen);
         QCOMPARE(requestsSoFar() - before, 2); // the number added during the send comes after its end
-        QCOMPARE(m_window->items().Count(), 3);
+        QCOMPARE(m_window->items().count(), 3);
         QCOMPARE(m_dialogs->messages(), QStringList { QStringLiteral("Done.\r") });
     }
 };

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryCheck.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/DeliveryCheck.h"
+#include "engine/Reasons.h"
+#include "engine/SendJournal.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,16 +20,11 @@
 // "Check Delivery" after a send: the provider is asked for each accepted message, the rows fill
 // as its answers come, Check Again asks anew, Copy gives the table as text, and a test account's
 // refusal is said once.
-class DeliveryTest : public QObject
+class DeliveryTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
     // Sends to the numbers and answers the report with "Check Delivery".
     DeliveryWindow* sendAndCheck(const QStringList& numbers)
     {
@@ -50,24 +43,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-        m_provider->useAsApiBase();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
-        m_program = std::make_unique<TestProgram>();
-        m_program->window.show();
-    }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_provider.reset();
-        m_environment.reset();
-    }
+    void init() { startFixture(Provider | StoredAccount | Program | ShownWindow); }
+    void cleanup() { endFixture(); }
 
     void statusesAsTheyArriveThenCheckAgain()
     {
@@ -85,9 +62,9 @@ private Q_SLOTS:
         QCOMPARE(column(window, 2), (QStringList { QString(), QStringLiteral("30003") }));
         QCOMPARE(column(window, 3), (QStringList { QString(), QStringLiteral("Unreachable destination handset") }));
         QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 1, on the way: 0, not delivered: 1"));
-        const QList<ProviderRequest> asked = m_provider->requests().mid(before);
+        const QList<ReceivedRequest> asked = m_provider->requests().mid(before);
         QCOMPARE(asked.size(), 2);
-        for (const ProviderRequest& request : asked) {
+        for (const ReceivedRequest& request : asked) {
             QCOMPARE(request.method, QByteArray("GET")); // nothing is sent again
             QVERIFY(request.form.isEmpty());
         }
@@ -121,11 +98,12 @@ private Q_SLOTS:
             200, QStringLiteral("{\"body\": \"x\", \"status\": \"queued\", \"error_code\": null}"))
                                 << QStringLiteral("queued") << QString() << QString()
                                 << int(MessageState::Stage::OnTheWay);
-        QTest::newRow("failed, its message whole") << RequestOutcome::answered(200,
-            QStringLiteral("{\"body\": \"x\", \"error_message\": \"Queue overflow, try later\", \"status\": \"failed\"}"))
-                                                   << QStringLiteral("failed")
-                                                   << QStringLiteral("Queue overflow, try later") << QString()
-                                                   << int(MessageState::Stage::NotDelivered);
+        QTest::newRow("failed, its message whole")
+            << RequestOutcome::answered(200,
+                   QStringLiteral(
+                       "{\"body\": \"x\", \"error_message\": \"Queue overflow, try later\", \"status\": \"failed\"}"))
+            << QStringLiteral("failed") << QStringLiteral("Queue overflow, try later") << QString()
+            << int(MessageState::Stage::NotDelivered);
         QTest::newRow("not found") << RequestOutcome::answered(404,
             QStringLiteral("{\"code\": 20404, \"message\": \"The requested resource was not found\", \"status\": 404}"))
                                    << QString() << QString()
@@ -163,10 +141,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("401") << QStringLiteral("401") << 1 << QList<double>()
                              << QStringLiteral("Not checked: Error 20003: Authenticate");
-        QTest::newRow("429 then the message") << QStringLiteral("429") << 2 << QList<double> { 2 }
-                                              << QStringLiteral("sent");
-        QTest::newRow("503 twice then the message") << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 }
-                                                    << QStringLiteral("sent");
+        QTest::newRow("429 then the message")
+            << QStringLiteral("429") << 2 << QList<double> { 2 } << QStringLiteral("sent");
+        QTest::newRow("503 twice then the message")
+            << QStringLiteral("503 503") << 3 << QList<double> { 2, 4 } << QStringLiteral("sent");
         QTest::newRow("500 every time") << QStringLiteral("500 500 500 500 500") << 4 << QList<double> { 2, 4, 8 }
                                         << QStringLiteral("Not checked: the provider answered with HTTP status 500");
         QTest::newRow("no server") << QStringLiteral("none") << 0 << QList<double>(6, 1.0)
@@ -186,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(accepted.size(), 1);
         const int created = int(m_provider->requests().size());
         auto queue = std::make_shared<QStringList>(answers.split(u' '));
-        m_provider->setResponder([this, queue](const ProviderRequest& request) {
+        m_provider->setResponder([this, queue](const ReceivedRequest& request) {
             const QString next = queue->isEmpty() ? QString() : queue->takeFirst();
             if (next == QStringLiteral("401"))
                 return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
@@ -207,7 +185,7 @@ private Q_SLOTS:
         auto* window = new DeliveryWindow(m_program->batch, m_program->values, accepted, &m_program->window);
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size(), created + lookups);
-        for (const ProviderRequest& request : m_provider->requests().mid(created))
+        for (const ReceivedRequest& request : m_provider->requests().mid(created))
             QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(m_program->pauses.asked, waits);
         const QTreeWidgetItem* row = window->table()->topLevelItem(0);
@@ -224,13 +202,15 @@ private Q_SLOTS:
         DeliveryWindow* window = sendAndCheck({ QStringLiteral("+15550100101"), QStringLiteral("+15550100102") });
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
-        m_provider->setResponder(
-            [](const ProviderRequest&) { return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate")); });
+        m_provider->setResponder([](const ReceivedRequest&) {
+            return FakeProvider::errorReply(401, 20003, QStringLiteral("Authenticate"));
+        });
         window->checkAgainButton()->click();
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(column(window, 1), (QStringList { QStringLiteral("sent"), QStringLiteral("sent") }));
         QCOMPARE(column(window, 3), QStringList(2, QStringLiteral("Not checked: Error 20003: Authenticate")));
-        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 2"));
+        QCOMPARE(
+            window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 2"));
         m_provider->setResponder({});
         window->checkAgainButton()->click();
         QVERIFY(m_program->awaitBatchEnd());
@@ -250,7 +230,8 @@ private Q_SLOTS:
         QVERIFY(m_provider->requests().isEmpty());
         QCOMPARE(column(window, 1), QStringList(3, QStringLiteral("accepted")));
         QCOMPARE(column(window, 3), QStringList(3, QStringLiteral("Not checked: the provider gave no message SID")));
-        QCOMPARE(window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 3"));
+        QCOMPARE(
+            window->summary()->text(), QStringLiteral("Delivered: 0, on the way: 0, not delivered: 0, not checked: 3"));
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "Dialogs.h"
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +68,12 @@ private Q_SLOTS:
         QCOMPARE(box.buttons, QStringList { QStringLiteral("OK") });
         QVERIFY(box.flags & Qt::TextSelectableByMouse);
         QVERIFY(box.flags & Qt::TextSelectableByKeyboard);
+    }
+
+    void boxesShowLineBreaksButKeepTheTextExact()
+    {
+        QCOMPARE(Dialogs::displayText(QStringLiteral("Done.\r\r\nMessage\r\na, b")),
+            QStringLiteral("Done.\n\nMessage\na, b"));
     }
 
     void theErrorReport()

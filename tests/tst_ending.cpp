@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "EndRequests.h"
-#include "FakeProvider.h"
-#include "ProgramEnd.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/ProgramEnd.h"
+#include "engine/EndRequests.h"
+#include "engine/SendJournal.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,12 +78,11 @@ QList<qint64> ChildrenRunning(qint64 parentId, const QByteArray& program)
 
 // The program ended by the system rather than by its user: SIGTERM (a shutdown) and SIGHUP (its
 // terminal gone) end it as closing its window does, with nobody there to answer a question.
-class EndingTest : public QObject
+class EndingTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
     std::unique_ptr<QTemporaryDir> m_runtime;
 
     // A child with the system's usual handling of the signals, whatever the test was started
@@ -126,14 +126,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
+        startFixture();
         m_runtime = std::make_unique<QTemporaryDir>(OriginalTempPath() + QStringLiteral("/quorvane-runtime-XXXXXX"));
         QVERIFY(m_runtime->isValid());
     }
     void cleanup()
     {
         m_runtime.reset();
-        m_environment.reset();
+        endFixture();
     }
 
     void theProgramEndsCleanlyOnASignal_data() { addSignals(); }
@@ -153,18 +153,16 @@ private Q_SLOTS:
     void aSendUnderWayEndsCleanlyOnASignal()
     {
         QFETCH(int, signal);
-        FakeProvider provider;
-        provider.setAccount(TestSid, TestToken);
-        provider.useAsApiBase();
-        provider.setResponder([&provider](const ProviderRequest& request) {
-            ProviderReply reply = provider.providerReply(request);
+        startProvider();
+        m_provider->setResponder([this](const ReceivedRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
             reply.delivery = ProviderReply::Delivery::Never;
             return reply;
         });
         StoreTestAccount();
         const auto program = start(QCoreApplication::applicationFilePath(), QStringLiteral("send"));
         QVERIFY(program->waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(provider.requests().size() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_provider->requests().size() == 1, 30000);
         const QList<qint64> curl = ChildrenRunning(program->processId(), "curl");
         QCOMPARE(curl.size(), 1);
         QCOMPARE(ProcessesUsing(m_environment->tempFolder()), curl); // its reply goes to the working folder
@@ -189,7 +187,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         TestProgram program;
         ProgramEnd end(program.window);
-        QSignalSpy unloaded(&program.window, &Form1::unloaded);
+        QSignalSpy ended(&program.window, &MainWindow::programEnded);
         program.window.show();
         // Where the store's folder belongs stands a file: not even root can write there.
         const QString folder = m_environment->configFolder() + QStringLiteral("/Veldmark");
@@ -197,22 +195,24 @@ private Q_SLOTS:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        program.window.items().Add(Numbers.first());
+        program.window.items().add(Numbers.first());
         QTRY_COMPARE(dialogs.messages().size(), 1); // the failed save, told as it happens
         QCOMPARE(::raise(SIGTERM), 0);
-        QTRY_COMPARE(unloaded.size(), 1);
+        QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(dialogs.messages().size(), 1); // no "Close anyway?": nobody may be there to answer
         QVERIFY(program.batch.ending());
         QVERIFY(!program.window.isVisible());
         program.window.close(); // a close after the end changes nothing and asks nothing
-        QCOMPARE(unloaded.size(), 1);
+        QCOMPARE(ended.size(), 1);
         QCOMPARE(dialogs.messages().size(), 1);
         QFile::remove(folder);
     }
 
     void eachSignalIsOneRequestAndTheHandlersGoWithTheWatch()
     {
-        struct sigaction before {};
+        struct sigaction before
+        {
+        };
         QCOMPARE(::sigaction(SIGTERM, nullptr, &before), 0);
         {
             EndRequests requests;
@@ -223,7 +223,9 @@ private Q_SLOTS:
             QVERIFY(requested.wait(10000));
             QCOMPARE(requested.size(), 2);
         }
-        struct sigaction now {};
+        struct sigaction now
+        {
+        };
         QCOMPARE(::sigaction(SIGTERM, nullptr, &now), 0);
         QVERIFY(now.sa_handler == before.sa_handler);
     }
@@ -235,7 +237,7 @@ int RunSendingChild(int argc, char* argv[])
     QApplication application(argc, argv);
     ScriptedDialogs dialogs;
     TestProgram program;
-    QObject::connect(&program.window, &Form1::unloaded, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&program.window, &MainWindow::programEnded, &application, [] { QCoreApplication::exit(0); });
     ProgramEnd end(program.window);
     program.pressSend(Numbers);
     return application.exec();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
 
 #include <QTest>
 

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "CaptionProgressBar.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Main.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/ProgramFolder.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestProgram.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,16 +67,11 @@ Q_DECLARE_METATYPE(ProviderReply)
 
 // The send run under faults: each fault hits one number, the run goes on to the next, the final
 // report is exact, and nothing stays behind in the temporary folder.
-class FaultsTest : public QObject
+class FaultsTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    Form1* m_window = nullptr;
     qsizetype m_requestsBefore = 0;
 
     QString send(const QStringList& entries)
@@ -87,38 +83,18 @@ private:
     QString sentTo(const QString& number) const
     {
         int count = 0;
-        for (const ProviderRequest& request : m_provider->requests().mid(m_requestsBefore))
+        for (const ReceivedRequest& request : m_provider->requests().mid(m_requestsBefore))
             count += request.field(QStringLiteral("To")) == number ? 1 : 0;
         return QString::number(count);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(Sid, Token);
-    }
-
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder({});
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startFixture(Provider | StoredAccount | Program | ShownWindow);
         m_requestsBefore = m_provider->requests().size();
     }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        QVERIFY2(m_environment->leftInTemp().isEmpty(), qPrintable(m_environment->leftInTemp().join(u' ')));
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(NothingLeftInTemp); }
 
     void aFaultyReplyFailsOnlyItsNumber_data()
     {
@@ -189,7 +165,7 @@ private Q_SLOTS:
         QFETCH(ProviderReply, reply);
         QFETCH(QString, reason);
         m_program->batch.pacing().setRequestTimeouts(5, 2); // the server that never answers is given up soon
-        m_provider->setResponder([this, reply](const ProviderRequest& request) {
+        m_provider->setResponder([this, reply](const ReceivedRequest& request) {
             return request.field(QStringLiteral("To")) == Faulty ? reply : m_provider->providerReply(request);
         });
         const QString odd = QStringLiteral(" +1 (555) 010-0101 \"$(-)\" & ; | % ");
@@ -244,18 +220,14 @@ private Q_SLOTS:
 
     void aSlowReplyKeepsTheWindowResponsiveAndTheTokenOffTheProcessList()
     {
-        m_provider->setResponder([this](const ProviderRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 2500;
-            return reply;
-        });
+        m_provider->setReplyDelay(2500);
         int ticks = 0;
         int longestWait = 0;
         QStringList commandLines;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] {
             ++ticks;
-            const QString caption = m_window->ProgressBar1->caption();
+            const QString caption = Find<CaptionProgressBar>(m_window, "progressBar")->caption();
             if (caption.startsWith(QStringLiteral("Please wait.. ")))
                 longestWait = std::max(longestWait, caption.mid(14).toInt());
             if (longestWait >= 10 && commandLines.isEmpty())
@@ -292,8 +264,8 @@ private Q_SLOTS:
         m_program.reset();
         m_program = std::make_unique<TestProgram>();
         m_window = &m_program->window;
-        QCOMPARE(m_window->items().Count(), 3);
-        QCOMPARE(m_window->items().Text(2), QStringLiteral(" +44 20 7946 0000 "));
+        QCOMPARE(m_window->items().count(), 3);
+        QCOMPARE(m_window->items().text(2), QStringLiteral(" +44 20 7946 0000 "));
         QCOMPARE(m_program->values.accountSid(), Sid);
         QCOMPARE(
             m_program->values.authToken(), mode == QStringLiteral("typing") ? QStringLiteral("typed token") : Token);
@@ -312,24 +284,20 @@ int RunChild(const QString& mode, int argc, char* argv[])
     FakeProvider provider;
     provider.setAccount(Sid, Token);
     provider.useAsApiBase();
-    provider.setResponder([&provider](const ProviderRequest& request) {
-        ProviderReply reply = provider.providerReply(request);
-        reply.delayMs = 60000;
-        return reply;
-    });
+    provider.setReplyDelay(60000);
     RequestBatch batch;
     AccountValues values;
-    Form1 window(batch, values);
+    MainWindow window(batch, values);
     window.show();
     for (const QString& number : { QStringLiteral("+15550100101"), QStringLiteral(" +44 20 7946 0000 "), Healthy })
-        window.items().Add(number);
+        window.items().add(number);
     const auto announce = [mode] {
         std::puts(qPrintable(mode));
         std::fflush(stdout);
     };
     if (mode == QStringLiteral("typing")) {
-        window.PushButton9->click();
-        QLineEdit* token = window.accountWindow()->Text2;
+        Find<QPushButton>(&window, "accountButton")->click();
+        QLineEdit* token = Find<QLineEdit>(window.accountWindow(), "tokenEdit");
         token->setFocus();
         token->selectAll();
         QTimer::singleShot(50, token, [token, announce] {
@@ -337,12 +305,12 @@ int RunChild(const QString& mode, int argc, char* argv[])
             announce();
         });
     } else {
-        QObject::connect(
-            window.ProgressBar1, &CaptionProgressBar::captionChanged, &window, [announce](const QString& caption) {
+        QObject::connect(Find<CaptionProgressBar>(&window, "progressBar"), &CaptionProgressBar::captionChanged, &window,
+            [announce](const QString& caption) {
                 if (caption == QStringLiteral("Please wait.. 3"))
                     announce();
             });
-        QTimer::singleShot(50, window.PushButton17, &QPushButton::click);
+        QTimer::singleShot(50, Find<QPushButton>(&window, "sendButton"), &QPushButton::click);
     }
     return application.exec();
 }

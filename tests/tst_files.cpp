@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "Main.h"
-#include "Pacing.h"
-#include "TestEnvironment.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Files.h"
+#include "engine/Pacing.h"
+#include "engine/Texts.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,20 +61,6 @@ private Q_SLOTS:
         DeleteFileSilently(QString());
     }
 
-    void writeBytesReplacesWholeContent()
-    {
-        write(QStringLiteral("long.bin"), QByteArray(1000, 'a'));
-        WriteBytesToFile(QByteArray("new\0bytes", 9), path(QStringLiteral("long.bin")));
-        QFile file(path(QStringLiteral("long.bin")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("new\0bytes", 9));
-    }
-
-    void writeBytesRaisesWhenTheFolderIsMissing()
-    {
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, WriteBytesToFile("x", path(QStringLiteral("missing/file.bin"))));
-    }
-
     void readWholeFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -105,23 +92,6 @@ private Q_SLOTS:
     void readWholeFileOfAMissingFileIsEmpty() { QCOMPARE(ReadWholeFile(path(QStringLiteral("none.txt"))), QString()); }
 
     void readWholeFileRaisesForAFolder() { QVERIFY_THROWS_EXCEPTION(RuntimeError, ReadWholeFile(m_dir.path())); }
-
-    void fileNamePart_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("part");
-        QTest::newRow("no backslash") << QStringLiteral("+15005550006") << QStringLiteral("+15005550006");
-        QTest::newRow("path") << QStringLiteral("C:\\lists\\a.txt") << QStringLiteral("a.txt");
-        QTest::newRow("trailing backslash") << QStringLiteral("a\\") << QString();
-        QTest::newRow("slash is not a separator") << QStringLiteral("a/b") << QStringLiteral("a/b");
-        QTest::newRow("empty") << QString() << QString();
-    }
-    void fileNamePart()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, part);
-        QCOMPARE(FileNamePart(text), part);
-    }
 
     void randomPauseSecondsMapsDrawsToQuarters_data()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,13 +38,11 @@ QStringList SocketsIn(const QString& folder)
 
 // The real program, started twice on the same settings: the second start brings the first to
 // the front and ends within two seconds, changing nothing.
-class InstanceTest : public QObject
+class InstanceTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-
     std::unique_ptr<QProcess> startProgram(const QString& runtimeFolder = QString())
     {
         auto program = std::make_unique<QProcess>();
@@ -62,8 +61,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_environment = std::make_unique<TestEnvironment>(); }
-    void cleanup() { m_environment.reset(); }
+    void init() { startFixture(); }
+    void cleanup() { endFixture(); }
 
     void aSecondStartBringsTheFirstToTheFrontAndEnds()
     {
@@ -112,7 +111,8 @@ private Q_SLOTS:
                 | QFileDevice::ExeOther));
         const QString runtime = session.filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkdir(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const auto first = startProgram(runtime);
         QVERIFY(first->waitForStarted(10000));
         QTRY_COMPARE_WITH_TIMEOUT(SocketsIn(runtime).size(), 1, 10000);

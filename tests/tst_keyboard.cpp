@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,8 +18,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace {
 
@@ -42,15 +39,11 @@ void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // The keyboard in every window: Tab and Shift+Tab move on from the message field, Enter and
 // keypad Enter press the focused button, Escape closes the account and delivery windows as
 // their Close does.
-class KeyboardTest : public QObject
+class KeyboardTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
     [[nodiscard]] static bool activate(QWidget* window)
     {
         window->show();
@@ -75,46 +68,36 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_program = std::make_unique<TestProgram>();
-    }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
-    }
+    void init() { startFixture(Program); }
+    void cleanup() { endFixture(); }
 
     void tabMovesOnFromTheMessageFieldAndAPastedTabStays()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QVERIFY(activate(&window));
-        window.Text5->setFocus(Qt::TabFocusReason);
+        Find<MessageField>(&window, "messageEdit")->setFocus(Qt::TabFocusReason);
         Press(&window, Qt::Key_Tab);
-        QCOMPARE(window.focusWidget(), window.PushButton17);
+        QCOMPARE(window.focusWidget(), Find<QPushButton>(&window, "sendButton"));
         Press(&window, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(window.focusWidget(), window.Text5);
+        QCOMPARE(window.focusWidget(), Find<MessageField>(&window, "messageEdit"));
         Press(&window, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(window.focusWidget(), window.findChild<NumberPanel*>()->PushButton5);
-        QCOMPARE(window.Text5->message(), QString());
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QCOMPARE(window.focusWidget(), Find<QPushButton>(window.findChild<NumberPanel*>(), "countryCodesButton"));
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QString());
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
 
-        window.Text5->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(window.Text5, QStringLiteral("a"));
+        Find<MessageField>(&window, "messageEdit")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(Find<MessageField>(&window, "messageEdit"), QStringLiteral("a"));
         Press(&window, Qt::Key_Return); // a line break still
         Press(&window, Qt::Key_Enter, Qt::KeypadModifier);
         QApplication::clipboard()->setText(QStringLiteral("b\tc"));
         Press(&window, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window.Text5->message(), QStringLiteral("a\r\n\r\nb\tc"));
-        QCOMPARE(window.focusWidget(), window.Text5);
+        QCOMPARE(Find<MessageField>(&window, "messageEdit")->message(), QStringLiteral("a\r\n\r\nb\tc"));
+        QCOMPARE(window.focusWidget(), Find<MessageField>(&window, "messageEdit"));
     }
 
     void enterPressesEveryButtonOfTheMainWindow()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QVERIFY(activate(&window));
         enterPressesEveryButton(&window);
         QVERIFY(m_program->awaitBatchEnd());
@@ -129,14 +112,14 @@ private Q_SLOTS:
     void enterPressesEveryButtonAndEscapeClosesTheAccountWindow()
     {
         m_program->window.show();
-        m_program->window.PushButton9->click();
-        Form2* account = m_program->window.accountWindow();
+        Find<QPushButton>(&m_program->window, "accountButton")->click();
+        AccountWindow* account = m_program->window.accountWindow();
         QVERIFY(activate(account));
         enterPressesEveryButton(account);
         QVERIFY(!m_dialogs->opened.isEmpty()); // the guidance buttons opened their pages
 
         QVERIFY(activate(account));
-        account->Text1->setFocus();
+        Find<QLineEdit>(account, "sidEdit")->setFocus();
         Press(account, Qt::Key_Escape);
         QVERIFY(!account->isVisible());
         QVERIFY(m_program->window.isVisible()); // as Close does: the main window is back
@@ -145,11 +128,9 @@ private Q_SLOTS:
 
     void enterPressesEveryButtonAndEscapeClosesTheDeliveryWindow()
     {
-        FakeProvider provider;
-        provider.setAccount(TestSid, TestToken);
-        provider.useAsApiBase();
+        startProvider();
         StoreTestAccount();
-        m_program = std::make_unique<TestProgram>(); // reads the account just stored
+        startProgram(); // reads the account just stored
         m_dialogs->answerMessage(DialogAnswer::CheckDelivery);
         m_program->window.show();
         m_program->pressSend({ QStringLiteral("+15550100101") });

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "DeliveryWindow.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "PrivateKeyring.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/DeliveryWindow.h"
+#include "app/MainWindow.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 #include <signal.h>
@@ -107,26 +105,10 @@ pid_t KeyringDaemon()
 // The Auth Token and a real keyring (a private gnome-keyring, see tests/with-keyring): kept there
 // and nowhere else, moved there from the settings file, read back at the next start, and kept
 // in the file when the keyring refuses.
-class KeyringTest : public QObject
+class KeyringTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-
-    void startProgram()
-    {
-        m_program.reset();
-        m_program = std::make_unique<TestProgram>();
-        m_program->window.show();
-    }
-    Form2& openAccountWindow()
-    {
-        m_program->window.PushButton9->click();
-        return *m_program->window.accountWindow();
-    }
     QByteArray settingsFileBytes() const
     {
         QFile file(m_environment->settingsFile());
@@ -143,45 +125,38 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(OnPrivateKeyringBus(), "run through tests/with-keyring: it never touches your own keyring");
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
     }
 
     void init()
     {
         ClearKeyring();
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
         SettingsStore::remove(SettingsKeys::Token);
     }
 
     void cleanup()
     {
         UnlockKeyring(); // a test that failed while it was locked leaves the next one a usable keyring
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
+        endFixture();
     }
 
     void aTypedTokenIsKeptInTheKeyringOnlyAndReadBackAtTheNextStart()
     {
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        Form2& window = openAccountWindow();
-        QVERIFY(!window.TokenPlaceLine->isVisible());
+        AccountWindow& window = openAccountWindow();
+        QVERIFY(!Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
         QCOMPARE(window.size(), QSize(536, 470));
-        window.Text2->setFocus();
-        QTest::keyClicks(window.Text2, TestToken);
+        Find<QLineEdit>(&window, "tokenEdit")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(&window, "tokenEdit"), TestToken);
         QTRY_COMPARE(KeyringToken(), std::optional<QString>(TestToken));
         QVERIFY(!SettingsStore::find(SettingsKeys::Token));
         QVERIFY(!settingsFileBytes().contains(TestToken.left(8).toUtf8())); // not even a keystroke of it
 
         startProgram();
         QVERIFY(!m_program->values.tokenReadable()); // the keyring has not answered yet
-        Form2& again = openAccountWindow();
-        QTRY_COMPARE(again.Text2->text(), TestToken);
+        AccountWindow& again = openAccountWindow();
+        QTRY_COMPARE(Find<QLineEdit>(&again, "tokenEdit")->text(), TestToken);
         QCOMPARE(KeyringToken(), std::optional<QString>(TestToken)); // showing it wrote nothing back
         again.close();
         QCOMPARE(sendOne(), QStringLiteral("Done.\r"));
@@ -212,8 +187,9 @@ private Q_SLOTS:
         const pid_t daemon = KeyringDaemon();
         ::kill(daemon, SIGSTOP);
         startProgram();
-        Form2& window = openAccountWindow();
-        window.Text2->setText(QStringLiteral("typed before the keyring answered")); // into the file, to be moved
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")
+            ->setText(QStringLiteral("typed before the keyring answered")); // into the file, to be moved
         // The keyring answers the read; the move's write then waits while the user goes on typing.
         connect(&m_program->values, &AccountValues::tokenPlaceChanged, this, [daemon](AccountValues::TokenPlace place) {
             if (place == AccountValues::TokenPlace::Keyring)
@@ -221,9 +197,9 @@ private Q_SLOTS:
         });
         ::kill(daemon, SIGCONT);
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        window.Text2->setText(TestToken);
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         ::kill(daemon, SIGCONT);
-        QTRY_VERIFY(window.TokenPlaceLine->isVisible()); // the move was refused
+        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible()); // the move was refused
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken); // the latest, not the one moved
         QVERIFY(UnlockKeyring());
     }
@@ -255,8 +231,8 @@ private Q_SLOTS:
     {
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
-        Form2& window = openAccountWindow();
-        window.Text2->setText(TestToken);
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         m_program.reset(); // before the keyring could answer: the file keeps it for the next start
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         startProgram();
@@ -284,7 +260,7 @@ private Q_SLOTS:
             if (operation == QStringLiteral("send")) {
                 m_program->pressSend({ QStringLiteral("+15550100101") });
             } else if (operation == QStringLiteral("account test")) {
-                openAccountWindow().PushButton3->click();
+                Find<QPushButton>(&openAccountWindow(), "testButton")->click();
             } else if (!delivery) {
                 const QString sid = QStringLiteral("SM") + QString(32, u'a');
                 delivery = new DeliveryWindow(m_program->batch, m_program->values,
@@ -320,12 +296,12 @@ private Q_SLOTS:
         startProgram();
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
         QVERIFY(LockKeyring());
-        Form2& window = openAccountWindow();
-        window.Text2->setText(TestToken);
-        QTRY_VERIFY(window.TokenPlaceLine->isVisible());
+        AccountWindow& window = openAccountWindow();
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
+        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
-        window.Text2->setText(TestToken + u'x'); // from now on straight into the file
+        Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken + u'x'); // from now on straight into the file
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken + u'x');
         QVERIFY(UnlockKeyring());
         startProgram(); // the keyring open again: the next start moves it

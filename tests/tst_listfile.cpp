@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ListFile.h"
-#include "Main.h"
+#include "engine/Files.h"
+#include "numbers/ListFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTest>
 

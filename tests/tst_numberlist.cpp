@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorTrap.h"
-#include "ListSaver.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "engine/ErrorTrap.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListItems.h"
+#include "numbers/ListSaver.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -69,7 +70,7 @@ private Q_SLOTS:
         SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("old"));
         NumberListModel model;
         ListItems list(model);
-        list.AddAll(items);
+        list.addAll(items);
         QVERIFY(ListSaver().saveNow(model.stored()));
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers, QStringLiteral("absent")), stored);
         NumberListModel again;
@@ -86,7 +87,7 @@ private Q_SLOTS:
             many.append(QStringLiteral("+1555%1").arg(i, 7, 10, QLatin1Char('0')));
         NumberListModel model;
         ListItems list(model);
-        list.AddAll(many);
+        list.addAll(many);
         QVERIFY(ListSaver().saveNow(model.stored()));
         NumberListModel again;
         ListItems restored(again);
@@ -118,19 +119,19 @@ private Q_SLOTS:
     {
         NumberListModel model;
         ListItems list(model);
-        list.Add(QStringLiteral("a"));
-        list.Add(QStringLiteral("b"));
-        list.Add(QStringLiteral("c"));
-        QCOMPARE(list.Count(), 3);
-        QCOMPARE(list.Text(1), QStringLiteral("a"));
-        list.SetText(3, QStringLiteral("C"));
-        list.Remove(2); // later items move up
+        list.add(QStringLiteral("a"));
+        list.add(QStringLiteral("b"));
+        list.add(QStringLiteral("c"));
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list.text(1), QStringLiteral("a"));
+        list.setText(3, QStringLiteral("C"));
+        list.remove(2); // later items move up
         QCOMPARE(model.texts(), (QStringList { QStringLiteral("a"), QStringLiteral("C") }));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Text(0));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Text(3));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.Remove(5));
-        list.Clear();
-        QCOMPARE(list.Count(), 0);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.text(0));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.text(3));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.remove(5));
+        list.clear();
+        QCOMPARE(list.count(), 0);
     }
 
     void manyItemsArriveAsOneChange()
@@ -138,7 +139,7 @@ private Q_SLOTS:
         NumberListModel model;
         ListItems list(model);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        list.AddAll(QStringList(1000, QStringLiteral("+1")));
+        list.addAll(QStringList(1000, QStringLiteral("+1")));
         QCOMPARE(inserted.size(), 1);
     }
 

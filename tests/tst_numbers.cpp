@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "BusyState.h"
-#include "ErrorTrap.h"
-#include "Form1.h"
-#include "ListFile.h"
-#include "ListImport.h"
-#include "Main.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "engine/ErrorTrap.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListFile.h"
+#include "numbers/ListImport.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/BusyState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,25 +23,21 @@
 
 // The main window's number handlers: typed entry, sample number, import, removal, clearing
 // and country codes, driven through the dialog seam.
-class NumbersTest : public QObject
+class NumbersTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
-    Form1* m_window = nullptr;
     std::unique_ptr<QTemporaryDir> m_files;
 
     QStringList numbers() const
     {
         QStringList texts;
-        for (int position = 1; position <= m_window->items().Count(); ++position)
-            texts.append(m_window->items().Text(position));
+        for (int position = 1; position <= m_window->items().count(); ++position)
+            texts.append(m_window->items().text(position));
         return texts;
     }
-    void fill(const QStringList& texts) { m_window->items().AddAll(texts); }
+    void fill(const QStringList& texts) { m_window->items().addAll(texts); }
     QString file(const QString& name, const QByteArray& bytes) const
     {
         const QString path = m_files->filePath(name);
@@ -54,33 +48,26 @@ private:
     }
     void select(int position)
     {
-        m_window->numbers()->ListView1->selectionModel()->setCurrentIndex(
-            m_window->numbers()->ListView1->model()->index(position - 1, 0), QItemSelectionModel::ClearAndSelect);
+        Find<QTreeView>(m_window->numbers(), "numberList")
+            ->selectionModel()
+            ->setCurrentIndex(Find<QTreeView>(m_window->numbers(), "numberList")->model()->index(position - 1, 0),
+                QItemSelectionModel::ClearAndSelect);
     }
 
     // "Load Numbers From Text File", waited for here until the import is over.
     void importChosen()
     {
-        m_window->numbers()->PushButton3->click();
+        Find<QPushButton>(m_window->numbers(), "loadFileButton")->click();
         QVERIFY(QTest::qWaitFor([this] { return !m_window->numbers()->findChild<ListImport*>(); }, 60000));
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_program = std::make_unique<TestProgram>();
-        m_window = &m_program->window;
-        m_window->show();
+        startFixture(Program | ShownWindow);
         m_files = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
-    {
-        m_program.reset();
-        m_dialogs.reset();
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(); }
 
     void typedEntry_data()
     {
@@ -99,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QStringList, added);
         fill({ QStringLiteral("+9") });
         m_dialogs->answerInput(answer);
-        m_window->numbers()->PushButton6->click();
+        Find<QPushButton>(m_window->numbers(), "addNumbersButton")->click();
         QCOMPARE(m_dialogs->shown.size(), 1);
         QCOMPARE(m_dialogs->shown.first().kind, QStringLiteral("input"));
         QCOMPARE(m_dialogs->shown.first().text, QStringLiteral("Enter phone number or numbers (use commas): "));
@@ -109,8 +96,8 @@ private Q_SLOTS:
 
     void sampleNumberEveryPress()
     {
-        m_window->numbers()->PushButton8->click();
-        m_window->numbers()->PushButton8->click();
+        Find<QPushButton>(m_window->numbers(), "loadSampleButton")->click();
+        Find<QPushButton>(m_window->numbers(), "loadSampleButton")->click();
         QCOMPARE(numbers(), (QStringList { QStringLiteral("+15005550006"), QStringLiteral("+15005550006") }));
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("+15005550006;+15005550006"));
     }
@@ -118,16 +105,19 @@ private Q_SLOTS:
     void removal()
     {
         fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") });
-        m_window->numbers()->ListView1->setFocus();
+        Find<QTreeView>(m_window->numbers(), "numberList")->setFocus();
         select(2);
-        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
+        QTest::keyClick(Find<QTreeView>(m_window->numbers(), "numberList"), Qt::Key_Delete);
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
-        QTest::keyClick(
-            m_window->numbers()->ListView1, Qt::Key_Delete, Qt::ShiftModifier); // the next one moved up into place
+        QTest::keyClick(Find<QTreeView>(m_window->numbers(), "numberList"), Qt::Key_Delete,
+            Qt::ShiftModifier); // the next one moved up into place
         QCOMPARE(numbers(), (QStringList { QStringLiteral("a"), QStringLiteral("d") }));
         select(1);
-        QTest::mouseDClick(m_window->numbers()->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-            m_window->numbers()->ListView1->visualRect(m_window->numbers()->ListView1->model()->index(0, 0)).center());
+        QTest::mouseDClick(Find<QTreeView>(m_window->numbers(), "numberList")->viewport(), Qt::LeftButton,
+            Qt::NoModifier,
+            Find<QTreeView>(m_window->numbers(), "numberList")
+                ->visualRect(Find<QTreeView>(m_window->numbers(), "numberList")->model()->index(0, 0))
+                .center());
         QCOMPARE(numbers(), QStringList { QStringLiteral("d") });
         QTRY_COMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), QStringLiteral("d"));
     }
@@ -135,18 +125,18 @@ private Q_SLOTS:
     void removalNeedsASelectionAndAnIdleWindow()
     {
         fill({ QStringLiteral("a"), QStringLiteral("b") });
-        m_window->numbers()->ListView1->selectionModel()->clear();
-        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
-        QCOMPARE(m_window->items().Count(), 2); // nothing selected: nothing removed
+        Find<QTreeView>(m_window->numbers(), "numberList")->selectionModel()->clear();
+        QTest::keyClick(Find<QTreeView>(m_window->numbers(), "numberList"), Qt::Key_Delete);
+        QCOMPARE(m_window->items().count(), 2); // nothing selected: nothing removed
         select(1);
         m_window->busyState().setBusy(BusyState::Work::Sending, true);
-        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete);
-        m_window->numbers()->PushButton1->click();
-        QCOMPARE(m_window->items().Count(), 2); // busy: neither removal nor Clear List
+        QTest::keyClick(Find<QTreeView>(m_window->numbers(), "numberList"), Qt::Key_Delete);
+        Find<QPushButton>(m_window->numbers(), "clearListButton")->click();
+        QCOMPARE(m_window->items().count(), 2); // busy: neither removal nor Clear List
         m_window->busyState().setBusy(BusyState::Work::Sending, false);
-        m_window->numbers()->PushButton1->click();
-        QCOMPARE(m_window->items().Count(), 0);
-        QTest::keyClick(m_window->numbers()->ListView1, Qt::Key_Delete); // empty: nothing happens
+        Find<QPushButton>(m_window->numbers(), "clearListButton")->click();
+        QCOMPARE(m_window->items().count(), 0);
+        QTest::keyClick(Find<QTreeView>(m_window->numbers(), "numberList"), Qt::Key_Delete); // empty: nothing happens
         QVERIFY(m_dialogs->shown.isEmpty());
     }
 
@@ -191,7 +181,7 @@ private Q_SLOTS:
     void aCancelledImportDoesNothing()
     {
         importChosen();
-        QCOMPARE(m_window->items().Count(), 0);
+        QCOMPARE(m_window->items().count(), 0);
         QCOMPARE(m_window->pointer(), Pointer::Default);
     }
 
@@ -216,8 +206,8 @@ private Q_SLOTS:
         connect(&ticker, &QTimer::timeout, this, [&turns] { ++turns; });
         ticker.start(0);
         importChosen();
-        QCOMPARE(m_window->items().Count(), 100000);
-        QCOMPARE(m_window->items().Text(100000), QStringLiteral("+15551099999"));
+        QCOMPARE(m_window->items().count(), 100000);
+        QCOMPARE(m_window->items().text(100000), QStringLiteral("+15551099999"));
         QTRY_COMPARE(SplitStoredCount(), 100000); // stored once, at the end
         QVERIFY2(turns >= 2, qPrintable(QString::number(turns))); // the window had its turns meanwhile
     }
@@ -233,7 +223,7 @@ private Q_SLOTS:
             QStringList {
                 QStringLiteral("Not added: 3 entries longer than 1,000 characters, which no phone number is.") });
         m_dialogs->answerInput(QString(1001, u'9') + QStringLiteral(", +3"));
-        m_window->numbers()->PushButton6->click();
+        Find<QPushButton>(m_window->numbers(), "addNumbersButton")->click();
         QCOMPARE(numbers().last(), QStringLiteral("+3"));
         QCOMPARE(m_dialogs->messages().last(),
             QStringLiteral("Not added: 1 entry longer than 1,000 characters, which no phone number is."));
@@ -244,15 +234,15 @@ private Q_SLOTS:
         QStringList almostFull;
         for (int i = 0; i < MaxListSize - 1; ++i)
             almostFull.append(QStringLiteral("+1"));
-        m_window->items().AddAll(almostFull);
+        m_window->items().addAll(almostFull);
         m_dialogs->answerFiles({ file(QStringLiteral("three.txt"), "+2\r\n+3\r\n+4\r\n") });
         importChosen();
-        QCOMPARE(m_window->items().Count(), MaxListSize);
-        QCOMPARE(m_window->items().Text(MaxListSize), QStringLiteral("+2"));
+        QCOMPARE(m_window->items().count(), MaxListSize);
+        QCOMPARE(m_window->items().text(MaxListSize), QStringLiteral("+2"));
         QCOMPARE(m_dialogs->messages(),
             QStringList { QStringLiteral("Not added: 2 numbers beyond the list's limit of 1,000,000 numbers.") });
-        m_window->numbers()->PushButton8->click();
-        QCOMPARE(m_window->items().Count(), MaxListSize);
+        Find<QPushButton>(m_window->numbers(), "loadSampleButton")->click();
+        QCOMPARE(m_window->items().count(), MaxListSize);
         QCOMPARE(m_dialogs->messages().last(),
             QStringLiteral("Not added: 1 number beyond the list's limit of 1,000,000 numbers."));
     }
@@ -264,10 +254,10 @@ private Q_SLOTS:
             bytes += "+1555" + QByteArray::number(1000000 + i) + "\r\n";
         m_dialogs->answerFiles({ file(QStringLiteral("large.txt"), bytes) });
         m_dialogs->answerFiles({ file(QStringLiteral("small.txt"), "+1") });
-        m_window->numbers()->PushButton3->click();
-        m_window->numbers()->PushButton3->click(); // while the first goes on: starts nothing
+        Find<QPushButton>(m_window->numbers(), "loadFileButton")->click();
+        Find<QPushButton>(m_window->numbers(), "loadFileButton")->click(); // while the first goes on: starts nothing
         QVERIFY(QTest::qWaitFor([this] { return !m_window->numbers()->findChild<ListImport*>(); }, 60000));
-        QCOMPARE(m_window->items().Count(), 300000);
+        QCOMPARE(m_window->items().count(), 300000);
         QCOMPARE(m_dialogs->shown.size(), 1);
     }
 
@@ -280,29 +270,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("after");
         const QString invalid = QStringLiteral("Country Code must be numeric with optional leading +.");
         const QStringList numbers { QStringLiteral("+15005550006"), QStringLiteral("5005550006"), QString() };
-        QTest::newRow("add, invalid, empty list") << "PushButton2"
+        QTest::newRow("add, invalid, empty list") << "addCountryCodeButton"
                                                   << "+1 " << false << QStringList { invalid } << QStringList();
-        QTest::newRow("subtract, invalid") << "PushButton4"
+        QTest::newRow("subtract, invalid") << "removeCountryCodeButton"
                                            << "1+" << true << QStringList { invalid } << numbers;
-        QTest::newRow("hyphen") << "PushButton2"
+        QTest::newRow("hyphen") << "addCountryCodeButton"
                                 << "4-4" << true << QStringList { invalid } << numbers;
-        QTest::newRow("empty answer") << "PushButton2"
+        QTest::newRow("empty answer") << "addCountryCodeButton"
                                       << "" << true << QStringList() << numbers;
-        QTest::newRow("valid, empty list: silent") << "PushButton2"
+        QTest::newRow("valid, empty list: silent") << "addCountryCodeButton"
                                                    << "+1" << false << QStringList() << QStringList();
-        QTest::newRow("add +1") << "PushButton2"
+        QTest::newRow("add +1") << "addCountryCodeButton"
                                 << "+1" << true << QStringList { QStringLiteral("Done.") }
                                 << QStringList { QStringLiteral("+1+15005550006"), QStringLiteral("+15005550006"),
                                        QStringLiteral("+1") };
-        QTest::newRow("add +") << "PushButton2"
+        QTest::newRow("add +") << "addCountryCodeButton"
                                << "+" << true << QStringList { QStringLiteral("Done.") }
                                << QStringList { QStringLiteral("++15005550006"), QStringLiteral("+5005550006"),
                                       QStringLiteral("+") };
-        QTest::newRow("subtract 1") << "PushButton4"
+        QTest::newRow("subtract 1") << "removeCountryCodeButton"
                                     << "1" << true << QStringList { QStringLiteral("Done.") }
                                     << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"),
                                            QString() };
-        QTest::newRow("subtract +1") << "PushButton4"
+        QTest::newRow("subtract +1") << "removeCountryCodeButton"
                                      << "+1" << true << QStringList { QStringLiteral("Done.") }
                                      << QStringList { QStringLiteral("5005550006"), QStringLiteral("5005550006"),
                                             QString() };
@@ -329,9 +319,9 @@ private Q_SLOTS:
             QStringLiteral("1-500") };
         fill(plain);
         m_dialogs->answerInput(QStringLiteral("+1"));
-        m_window->numbers()->PushButton2->click();
+        Find<QPushButton>(m_window->numbers(), "addCountryCodeButton")->click();
         m_dialogs->answerInput(QStringLiteral("+1"));
-        m_window->numbers()->PushButton4->click();
+        Find<QPushButton>(m_window->numbers(), "removeCountryCodeButton")->click();
         // Numbers with nothing before their first digit come back exactly; leading spaces go.
         const QStringList back { QStringLiteral("5005550006"), QStringLiteral("44 20 7946"), QStringLiteral("1-500") };
         QCOMPARE(numbers(), back);
@@ -344,10 +334,10 @@ private Q_SLOTS:
             = QStringLiteral("If you are sending a text message to US or Canada, put a +1 in front of the "
                              "number.\r\n\r\nWould you like to see numbers for other country codes?");
         m_dialogs->answerMessage(DialogAnswer::No);
-        m_window->numbers()->PushButton5->click();
+        Find<QPushButton>(m_window->numbers(), "countryCodesButton")->click();
         QVERIFY(m_dialogs->opened.isEmpty());
         m_dialogs->answerMessage(DialogAnswer::Yes);
-        m_window->numbers()->PushButton5->click();
+        Find<QPushButton>(m_window->numbers(), "countryCodesButton")->click();
         QCOMPARE(m_dialogs->messages(), (QStringList { text, text }));
         QCOMPARE(m_dialogs->shown.first().buttons, MessageButtons::YesNo);
         QCOMPARE(m_dialogs->shown.first().icon, MessageIcon::None);

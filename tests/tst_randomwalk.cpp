@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "NumberPanel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,22 +23,16 @@
 #include <QTest>
 #include <QTreeView>
 
-#include <memory>
-
 // A seeded random walk over the real windows: clicks on every control, typing, pastes, dialogs
 // answered or cancelled (resuming a send or not, checking delivery), windows closed and
 // reopened, during sends and account tests against the loopback provider. QUORVANE_WALK_SEED repeats a walk;
 // QUORVANE_WALK_SECONDS makes it longer. Whatever happens, nothing crashes and what is stored is what the windows
 // showed.
-class RandomWalkTest : public QObject
+class RandomWalkTest : public QObject, private ProgramFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TestProgram> m_program;
     QTemporaryDir m_lists;
     QRandomGenerator m_random;
     QStringList m_walked;
@@ -89,17 +80,16 @@ private:
 
     void start()
     {
-        m_program = std::make_unique<TestProgram>([this] { return m_random.generateDouble(); });
-        m_program->window.show();
+        startProgram([this] { return m_random.generateDouble(); });
     }
 
     // The list as the window shows it must be what the store holds once the window has closed.
     void closeAndCheck()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         QStringList shown;
-        for (int position = 1; position <= window.items().Count(); ++position)
-            shown.append(window.items().Text(position));
+        for (int position = 1; position <= window.items().count(); ++position)
+            shown.append(window.items().text(position));
         const QString sid = m_program->values.accountSid();
         window.close();
         QCOMPARE(SettingsStore::read(SettingsKeys::PhoneNumbers), shown.join(u';'));
@@ -110,9 +100,9 @@ private:
 
     void step()
     {
-        Form1& window = m_program->window;
+        MainWindow& window = m_program->window;
         NumberPanel& numbers = *window.numbers();
-        QPointer<Form2> account = window.accountWindow();
+        QPointer<AccountWindow> account = window.accountWindow();
         scriptAnswers();
         switch (pick(12)) {
         case 0:
@@ -126,30 +116,32 @@ private:
         }
         case 2:
             m_walked << QStringLiteral("send");
-            window.PushButton17->click();
+            Find<QPushButton>(&window, "sendButton")->click();
             break;
         case 3:
             m_walked << QStringLiteral("type message");
-            type(window.Text5, someText());
+            type(Find<MessageField>(&window, "messageEdit"), someText());
             break;
         case 4:
             m_walked << QStringLiteral("paste message");
             QApplication::clipboard()->setText(someText().repeated(pick(60) + 1));
-            window.Text5->moveCursor(pick(2) ? QTextCursor::Start : QTextCursor::End);
-            window.Text5->paste();
+            Find<MessageField>(&window, "messageEdit")->moveCursor(pick(2) ? QTextCursor::Start : QTextCursor::End);
+            Find<MessageField>(&window, "messageEdit")->paste();
             break;
         case 5:
-            if (numbers.items().Count() > 0) {
+            if (numbers.items().count() > 0) {
                 m_walked << QStringLiteral("remove");
-                numbers.ListView1->selectionModel()->setCurrentIndex(
-                    numbers.ListView1->model()->index(pick(numbers.items().Count()), 0),
-                    QItemSelectionModel::ClearAndSelect);
-                QTest::keyClick(numbers.ListView1, Qt::Key_Delete);
+                Find<QTreeView>(&numbers, "numberList")
+                    ->selectionModel()
+                    ->setCurrentIndex(
+                        Find<QTreeView>(&numbers, "numberList")->model()->index(pick(numbers.items().count()), 0),
+                        QItemSelectionModel::ClearAndSelect);
+                QTest::keyClick(Find<QTreeView>(&numbers, "numberList"), Qt::Key_Delete);
             }
             break;
         case 6:
             m_walked << QStringLiteral("open account");
-            window.PushButton9->click();
+            Find<QPushButton>(&window, "accountButton")->click();
             break;
         case 7:
         case 8:
@@ -187,8 +179,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
         QFile list(m_lists.filePath(QStringLiteral("numbers.txt")));
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("+15550100101\r\n+15005550001\r\n\r\n +44 20 7946 0000 \n+15005550004");
@@ -202,15 +192,8 @@ private Q_SLOTS:
         const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SECONDS");
         qInfo("random walk with QUORVANE_WALK_SEED=%llu", static_cast<unsigned long long>(seed));
         m_random.seed(seed);
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 30;
-            return reply;
-        });
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount | ShownWindow);
+        m_provider->setReplyDelay(30);
         start();
         QElapsedTimer clock;
         clock.start();
@@ -225,8 +208,7 @@ private Q_SLOTS:
             static_cast<long long>(m_provider->requests().size()));
         QVERIFY(m_program->awaitBatchEnd());
         closeAndCheck();
-        m_dialogs.reset();
-        m_environment.reset();
+        endFixture();
     }
 };
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "FakeProvider.h"
-#include "Form1.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ScriptedDialogs.h"
-#include "SendJournal.h"
-#include "StepSequence.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/ReportLocations.h"
+#include "engine/SendJournal.h"
+#include "engine/SendRun.h"
+#include "engine/StepSequence.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,18 +40,15 @@ const QString Message = QStringLiteral("Our shop opens at nine tomorrow.");
 
 // A send killed with SIGKILL at several points, and the program started again: whatever the
 // answer to the question, no outcome is lost and, going on, no number reached gets it twice.
-class ResumeTest : public QObject
+class ResumeTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeProvider> m_provider;
-    std::unique_ptr<TestEnvironment> m_environment;
-
     int requestsTo(const QString& number) const
     {
         int count = 0;
-        for (const ProviderRequest& request : m_provider->requests())
+        for (const ReceivedRequest& request : m_provider->requests())
             count += request.field(QStringLiteral("To")) == number ? 1 : 0;
         return count;
     }
@@ -61,7 +61,8 @@ private:
     }
     static QString journalPath()
     {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl");
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/send-journal.jsonl");
     }
     // The program as a child process sending the list; killed the moment the request to the
     // given number has reached the provider, while it is still under way.
@@ -85,35 +86,24 @@ private:
         dialogs.answerMessage(DialogAnswer::Yes);
         TestProgram program;
         if (editedList) {
-            program.window.items().Clear();
-            program.window.items().AddAll(*editedList);
+            program.window.items().clear();
+            program.window.items().addAll(*editedList);
         }
-        program.window.Text5->setPlainText(Message);
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(Message);
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QCOMPARE(dialogs.shown.value(0).buttons, MessageButtons::YesNoCancel);
-        QVERIFY2(dialogs.messages().value(1).startsWith(QStringLiteral("Done.")), qPrintable(dialogs.messages().join(u'|')));
+        QVERIFY2(
+            dialogs.messages().value(1).startsWith(QStringLiteral("Done.")), qPrintable(dialogs.messages().join(u'|')));
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
-        m_provider = std::make_unique<FakeProvider>();
-        m_provider->setAccount(TestSid, TestToken);
-        m_provider->useAsApiBase();
-        m_provider->setResponder([this](const ProviderRequest& request) {
-            ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = 150;
-            return reply;
-        });
-        StoreTestAccount();
+        startFixture(Provider | StoredAccount);
+        m_provider->setReplyDelay(150);
     }
-    void cleanup()
-    {
-        m_provider.reset();
-        m_environment.reset();
-    }
+    void cleanup() { endFixture(); }
 
     void killedAndStartedAgain_data()
     {
@@ -157,9 +147,9 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         dialogs.answerMessage(DialogAnswer(answer));
         TestProgram program;
-        program.window.Text5->setPlainText(Message);
-        QCOMPARE(program.window.items().Count(), 4); // the list as it was stored
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(Message);
+        QCOMPARE(program.window.items().count(), 4); // the list as it was stored
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QVERIFY2(dialogs.messages().value(0).contains(asked), qPrintable(dialogs.messages().value(0)));
         QCOMPARE(dialogs.shown.value(0).buttons, MessageButtons::YesNoCancel);
@@ -186,9 +176,10 @@ private Q_SLOTS:
         QTest::newRow("empty 200") << QStringLiteral("empty") << second << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("html 500") << QStringLiteral("html") << second << QList<int> { 1, 1, 1, 1 };
         QTest::newRow("cut reply: may have been sent") << QStringLiteral("cut") << second << QList<int> { 1, 1, 1, 1 };
-        QTest::newRow("connection refused: never left") << QStringLiteral("drop") << second << QList<int> { 1, 1, 1, 1 };
-        QTest::newRow("letters: held back") << QString() << QStringLiteral("+1 555 010 0102 ext. 9")
-                                            << QList<int> { 1, 0, 1, 1 };
+        QTest::newRow("connection refused: never left")
+            << QStringLiteral("drop") << second << QList<int> { 1, 1, 1, 1 };
+        QTest::newRow("letters: held back")
+            << QString() << QStringLiteral("+1 555 010 0102 ext. 9") << QList<int> { 1, 0, 1, 1 };
         // The provider refused it plainly, so going on asks once more: it never had the message.
         QTest::newRow("refused with its code") << QStringLiteral("refuse") << second << QList<int> { 1, 2, 1, 1 };
     }
@@ -198,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QList<int>, expected);
         auto faulted = std::make_shared<bool>(false);
-        m_provider->setResponder([this, fault, faulted](const ProviderRequest& request) {
+        m_provider->setResponder([this, fault, faulted](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
             reply.delayMs = 150;
             const QString to = request.field(QStringLiteral("To"));
@@ -215,7 +206,8 @@ private Q_SLOTS:
             } else if (fault == QStringLiteral("cut"))
                 reply.delivery = ProviderReply::Delivery::CutMidBody;
             else if (fault == QStringLiteral("refuse"))
-                reply = FakeProvider::errorReply(400, 21611, QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
+                reply = FakeProvider::errorReply(400, 21611,
+                    QStringLiteral("This 'From' number has exceeded the maximum number of queued messages"));
             return reply;
         });
         sendAndKillDuring({ Numbers.at(0), second, Numbers.at(2), Numbers.at(3) }, Numbers.at(2));
@@ -288,7 +280,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         TestProgram program;
         program.pressSend(Numbers, Message);
-        auto* steps = program.window.findChild<StepSequence*>(QStringLiteral("Form1.PushButton17_Click"));
+        auto* steps = program.window.findChild<StepSequence*>(ReportLocation::SendMessage);
         QVERIFY(steps);
         // From the second number's request on, the journal's file can grow no more, as on a full disk.
         struct FileSizeLimit
@@ -309,8 +301,8 @@ private Q_SLOTS:
             }
         } limit;
         int requestSteps = 0;
-        connect(steps, &StepSequence::stepStarting, steps, [&](int line) {
-            if (line == 118 && ++requestSteps == 2)
+        connect(steps, &StepSequence::stepStarting, steps, [&](int step) {
+            if (step == int(SendRun::Step::Request) && ++requestSteps == 2)
                 limit.set(QFileInfo(journalPath()).size());
         });
         QVERIFY(program.awaitBatchEnd());
@@ -330,8 +322,8 @@ private Q_SLOTS:
         }
         dialogs.shown.clear();
         TestProgram program;
-        program.window.Text5->setPlainText(QStringLiteral("Something else"));
-        program.window.PushButton17->click();
+        Find<MessageField>(&program.window, "messageEdit")->setPlainText(QStringLiteral("Something else"));
+        Find<QPushButton>(&program.window, "sendButton")->click();
         QVERIFY(program.awaitBatchEnd());
         QCOMPARE(dialogs.messages().size(), 1); // no question: the last send ended normally anyway
         QVERIFY(dialogs.messages().first().startsWith(QStringLiteral("Done.")));

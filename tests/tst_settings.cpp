@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "AccountValues.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
+#include "account/AccountValues.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,13 @@
 #include <QSettings>
 #include <QTest>
 
-#include <memory>
-
-class SettingsTest : public QObject
+class SettingsTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnvironment> m_environment;
-
 private Q_SLOTS:
-    void init() { m_environment = std::make_unique<TestEnvironment>(); }
-    void cleanup() { m_environment.reset(); }
+    void init() { startFixture(); }
+    void cleanup() { endFixture(); }
 
     void anAbsentStoreReadsAsDefaultsAndIsNotCreatedByReading()
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SmsSegments.h"
+#include "engine/SmsSegments.h"
 
 #include <QTest>
 

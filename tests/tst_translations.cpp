@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionProgressBar.h"
-#include "Form1.h"
-#include "NumberPanel.h"
-#include "SmsSegments.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
-#include "Translations.h"
+#include "app/MainWindow.h"
+#include "app/Translations.h"
+#include "engine/SmsSegments.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EnvironmentFixture.h"
+#include "tests/support/TestProgram.h"
+#include "ui/CaptionProgressBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,12 +17,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 // What a main window shows: the captions of its buttons and frames, by name.
-QMap<QString, QString> Captions(const Form1& window)
+QMap<QString, QString> Captions(const MainWindow& window)
 {
     QMap<QString, QString> captions;
     for (const QPushButton* button : window.findChildren<QPushButton*>())
@@ -44,7 +43,7 @@ QString CancelButtonText()
 // the user's languages ask for it, with Qt's own buttons in the same language; English when
 // English comes first or no language has a translation. The translations are the built ones
 // beside the test program, unless a test puts one in the user's data folder.
-class TranslationsTest : public QObject
+class TranslationsTest : public QObject, private EnvironmentFixture
 {
     Q_OBJECT
 
@@ -59,29 +58,26 @@ public:
         qunsetenv("LC_MESSAGES");
     }
 
-private:
-    std::unique_ptr<TestEnvironment> m_environment;
-
 private Q_SLOTS:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>(); // the user's data folder is its own, empty
+        startFixture(); // the user's data folder is its own, empty
         // No system data folder holds a translation (an installed package's would come first).
         qputenv("XDG_DATA_DIRS", QFile::encodeName(m_environment->tempFolder() + QStringLiteral("/system-data")));
     }
-    void cleanup() { m_environment.reset(); }
+    void cleanup() { endFixture(); }
 
     void germanWhenTheUserAsksForIt()
     {
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("de-DE"), QStringLiteral("en-US") }), QStringLiteral("de"));
         TestProgram program;
-        Form1& window = program.window;
-        QCOMPARE(window.PushButton17->text(), QStringLiteral("Nachricht senden"));
-        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Liste leeren"));
-        QCOMPARE(window.Frame2->title(), QStringLiteral("Nachricht"));
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("960 Zeichen übrig"));
-        QCOMPARE(window.ProgressBar1->caption(), QStringLiteral("Fortschrittsbalken"));
+        MainWindow& window = program.window;
+        QCOMPARE(Find<QPushButton>(&window, "sendButton")->text(), QStringLiteral("Nachricht senden"));
+        QCOMPARE(Find<QPushButton>(window.numbers(), "clearListButton")->text(), QStringLiteral("Liste leeren"));
+        QCOMPARE(Find<QGroupBox>(&window, "messageFrame")->title(), QStringLiteral("Nachricht"));
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("960 Zeichen übrig"));
+        QCOMPARE(Find<CaptionProgressBar>(&window, "progressBar")->caption(), QStringLiteral("Fortschrittsbalken"));
         // Numbers in the texts are written as German writes them.
         QCOMPARE(
             SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 Segmente (GSM-7) × 1.200 = 2.400"));
@@ -93,10 +89,10 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("es-MX") }), QStringLiteral("es"));
         TestProgram program;
-        Form1& window = program.window;
-        QCOMPARE(window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
-        QCOMPARE(window.numbers()->PushButton1->text(), QStringLiteral("Vaciar lista"));
-        QCOMPARE(window.lblLabels5->text(), QStringLiteral("Quedan 960 caract."));
+        MainWindow& window = program.window;
+        QCOMPARE(Find<QPushButton>(&window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(window.numbers(), "clearListButton")->text(), QStringLiteral("Vaciar lista"));
+        QCOMPARE(Find<QLabel>(&window, "charactersLeftLabel")->text(), QStringLiteral("Quedan 960 caract."));
         QCOMPARE(SegmentLabel(SegmentEstimate { 1, true }), QStringLiteral("1 segmento (Unicode)"));
         QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
     }
@@ -129,8 +125,8 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install(), QString());
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
-        QCOMPARE(program.window.lblLabels5->text(), QStringLiteral("960 Characters Left"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QLabel>(&program.window, "charactersLeftLabel")->text(), QStringLiteral("960 Characters Left"));
         QCOMPARE(
             SendCostLabel(SegmentEstimate { 2, false }, 1200), QStringLiteral("2 segments (GSM-7) × 1,200 = 2,400"));
         QCOMPARE(translations.install({ QStringLiteral("xx-XX"), QStringLiteral("C") }), QString());
@@ -141,7 +137,7 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("en-GB"), QStringLiteral("de-DE") }), QString());
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Send Message"));
     }
 
     void anotherLanguageTakesThePlaceOfTheFirst()
@@ -150,11 +146,11 @@ private Q_SLOTS:
         QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
         QCOMPARE(translations.install({ QStringLiteral("es") }), QStringLiteral("es"));
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
         QCOMPARE(CancelButtonText(), QStringLiteral("Cancelar"));
         QCOMPARE(translations.install({ QStringLiteral("en") }), QString());
         TestProgram english;
-        QCOMPARE(english.window.PushButton17->text(), QStringLiteral("Send Message"));
+        QCOMPARE(Find<QPushButton>(&english.window, "sendButton")->text(), QStringLiteral("Send Message"));
     }
 
     void theUsersDataFolderComesBeforeTheProgramsFolder()
@@ -170,7 +166,7 @@ private Q_SLOTS:
         Translations translations;
         QCOMPARE(translations.install({ QStringLiteral("de") }), QStringLiteral("de"));
         TestProgram program;
-        QCOMPARE(program.window.PushButton17->text(), QStringLiteral("Enviar mensaje"));
+        QCOMPARE(Find<QPushButton>(&program.window, "sendButton")->text(), QStringLiteral("Enviar mensaje"));
     }
 };
 

@@ -4,17 +4,19 @@
 // settings live, where the Auth Token goes, which curl runs, how a chosen file's path is read, a
 // send end to end with its report and its journal, and one instance at a time.
 
-#include "AccountValues.h"
-#include "FakeProvider.h"
-#include "ListImport.h"
-#include "Main.h"
-#include "NumberPanel.h"
-#include "Platform.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestAccount.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountValues.h"
+#include "engine/Platform.h"
+#include "engine/ProgramFolder.h"
+#include "engine/RequestBatch.h"
+#include "engine/SettingsStore.h"
+#include "numbers/ListImport.h"
+#include "numbers/NumberPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeProvider.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestAccount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,14 +179,14 @@ private Q_SLOTS:
         file.close();
         const QString typed = QDir::toNativeSeparators(folder.path()) + QStringLiteral("\\\\numbers.txt");
         dialogs.answerFiles({ typed });
-        program.window.numbers()->PushButton3->click();
+        Find<QPushButton>(program.window.numbers(), "loadFileButton")->click();
         QVERIFY(QTest::qWaitFor([&] { return !program.window.numbers()->findChild<ListImport*>(); }, 60000));
         QCOMPARE(dialogs.shown.first().filters,
             (QStringList { QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)") }));
         QCOMPARE(Platform::FileDialogFilter(QStringLiteral("All Files (*.*)")), QStringLiteral("All Files (*.*)"));
-        QCOMPARE(program.window.items().Count(), 2);
-        QCOMPARE(program.window.items().Text(1), QStringLiteral("+15550100001"));
-        QCOMPARE(program.window.items().Text(2), QStringLiteral("+15550100002"));
+        QCOMPARE(program.window.items().count(), 2);
+        QCOMPARE(program.window.items().text(1), QStringLiteral("+15550100001"));
+        QCOMPARE(program.window.items().text(2), QStringLiteral("+15550100002"));
         QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.messages().join(u'|')));
     }
 

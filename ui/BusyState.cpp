@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BusyState.h"
+#include "ui/BusyState.h"
 
 void BusyState::setBusy(Work work, bool busy)
 {

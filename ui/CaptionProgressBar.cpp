@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionProgressBar.h"
+#include "ui/CaptionProgressBar.h"
 
-#include "RequestBatch.h"
+#include "engine/Progress.h"
 
 CaptionProgressBar::CaptionProgressBar(QWidget* parent)
     : QProgressBar(parent)
@@ -10,7 +10,7 @@ CaptionProgressBar::CaptionProgressBar(QWidget* parent)
     setValue(0);
     setTextVisible(true);
     setAlignment(Qt::AlignCenter);
-    setCaption(RequestBatch::idleCaption());
+    setCaption(Progress::idleCaption());
 }
 
 void CaptionProgressBar::setCaption(const QString& caption)

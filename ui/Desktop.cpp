@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Desktop.h"
+#include "ui/Desktop.h"
 
 #include <QDesktopServices>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include "ErrorTrap.h"
-#include "Platform.h"
+#include "engine/ErrorTrap.h"
+#include "engine/Platform.h"
 
 #include <QApplication>
 #include <QFileDialog>

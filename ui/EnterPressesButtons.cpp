@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EnterPressesButtons.h"
+#include "ui/EnterPressesButtons.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

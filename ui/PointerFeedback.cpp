@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PointerFeedback.h"
+#include "ui/PointerFeedback.h"
 
-#include "BusyState.h"
+#include "ui/BusyState.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Shell.h"
+#include "ui/Shell.h"
 
 #include <QCursor>
 #include <QHash>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Shell.h"
+#include "ui/Shell.h"
 
-#include "ErrorTrap.h"
-#include "Main.h"
+#include "engine/ErrorTrap.h"
+#include "engine/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WrappingButton.h"
+#include "ui/WrappingButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DesktopTexts.h"
+#include "resources/desktop/DesktopTexts.h"
 
 #include <QtGlobal>
 

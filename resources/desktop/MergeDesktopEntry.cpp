@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "MergeDesktopEntry.h"
+#include "resources/desktop/MergeDesktopEntry.h"
 
-#include "DesktopTexts.h"
+#include "resources/desktop/DesktopTexts.h"
 
 #include <QRegularExpression>
 

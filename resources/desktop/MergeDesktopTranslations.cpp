@@ -5,9 +5,9 @@
 //   merge_desktop_translations <entry.desktop> <metainfo.xml> <output folder> <quorvane_xx.qm>...
 // Fails, writing nothing, when a template has a text the translators have not been given, or the
 // translators have one that neither template has any more.
-#include "DesktopTexts.h"
-#include "MergeDesktopEntry.h"
-#include "MergeMetainfo.h"
+#include "resources/desktop/DesktopTexts.h"
+#include "resources/desktop/MergeDesktopEntry.h"
+#include "resources/desktop/MergeMetainfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "MergeMetainfo.h"
+#include "resources/desktop/MergeMetainfo.h"
 
-#include "DesktopTexts.h"
+#include "resources/desktop/DesktopTexts.h"
 
 #include <QXmlStreamReader>
 

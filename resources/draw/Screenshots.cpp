@@ -2,14 +2,15 @@
 // Pictures of the two windows for the README, drawn offscreen with a few sample values:
 //   screenshots <output folder>
 
-#include "Form1.h"
-#include "Form2.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TestEnvironment.h"
-#include "TestProgram.h"
+#include "account/AccountWindow.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/SettingsStore.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,20 +31,21 @@ int main(int argc, char* argv[])
     SettingsStore::write(SettingsKeys::VerifiedNumber, QStringLiteral("+1 (555) 010-0199"));
 
     TestProgram program; // the middle of the random draws: no home-page visit
-    Form1& main = program.window;
+    MainWindow& main = program.window;
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
-    main.Text5->setPlainText(QStringLiteral("Hello from the Corner Bakery!\nOur holiday opening hours: 7 am to 2 pm, "
-                                            "Monday to Saturday. Reply STOP to opt out."));
+    Find<MessageField>(&main, "messageEdit")
+        ->setPlainText(QStringLiteral("Hello from the Corner Bakery!\nOur holiday opening hours: 7 am to 2 pm, "
+                                      "Monday to Saturday. Reply STOP to opt out."));
     QApplication::processEvents();
     main.grab().save(folder + QStringLiteral("/main-window.png"));
 
-    main.PushButton9->click();
-    Form2* account = main.accountWindow();
+    Find<QPushButton>(&main, "accountButton")->click();
+    AccountWindow* account = main.accountWindow();
     if (!QTest::qWaitForWindowExposed(account))
         return 1;
-    account->Text2->deselect();
+    Find<QLineEdit>(account, "tokenEdit")->deselect();
     QApplication::processEvents();
     account->grab().save(folder + QStringLiteral("/account-window.png"));
     return 0;

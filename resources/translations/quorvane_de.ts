@@ -19,10 +19,115 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     </message>
 </context>
 <context>
+    <name>AccountWindow</name>
+    <message>
+        <source>The account settings could not be saved: </source>
+        <translation>Die Kontoeinstellungen konnten nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>A Twilio Account is required to use this software. Here are some things to read.</source>
+        <translation>Für dieses Programm brauchen Sie ein Twilio-Konto. Hier finden Sie Hinweise dazu.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Video Mini-instructions</source>
+        <translation>Kurzanleitung als Video</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Account SID</source>
+        <translation>Ihre Twilio Account SID eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Auth Token</source>
+        <translation>Ihr Twilio Auth Token eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Phone Number With Country Code</source>
+        <translation>Ihre Twilio-Telefonnummer mit Ländervorwahl eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Your Own Verified By Twilio Phone Number With Country Code</source>
+        <translation>Ihre eigene, von Twilio verifizierte Telefonnummer mit Ländervorwahl eingeben</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Shows what to enter here, with an example.</source>
+        <translation>Zeigt an einem Beispiel, was hier einzugeben ist.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Test Account Settings</source>
+        <translation>Kontoeinstellungen testen</translation>
+    </message>
+    <message>
+        <source>Enter your SID such as &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos; here.</source>
+        <translation>Geben Sie hier Ihre SID ein, zum Beispiel &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter your token such as &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos; here.</source>
+        <translation>Geben Sie hier Ihr Token ein, zum Beispiel &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter your Twilio number such as &apos;+15550100123&apos; here with Live Credentials.<byte value="xd"/>
+<byte value="xd"/>
+Use +15005550006 with Test Credentials.</source>
+        <translation>Geben Sie hier mit Live-Zugangsdaten Ihre Twilio-Nummer ein, zum Beispiel &apos;+15550100123&apos;.<byte value="xd"/>
+<byte value="xd"/>
+Mit Test-Zugangsdaten verwenden Sie +15005550006.</translation>
+    </message>
+    <message>
+        <source>Email %1</source>
+        <translation>E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Your Auth Token is kept in a file only you can read: %1</source>
+        <translation>Ihr Auth Token liegt in einer Datei, die nur Sie lesen können: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchOperation</name>
     <message>
         <source>Nothing was sent: the Auth Token could not be read from the keyring (%1).</source>
         <translation>Es wurde nichts gesendet: Der Auth Token konnte nicht aus dem Schlüsselbund gelesen werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CountryCodeAction</name>
+    <message>
+        <source>Enter Country Code (for example 1, +1): </source>
+        <translation>Ländervorwahl eingeben (zum Beispiel 1, +1): </translation>
+    </message>
+    <message>
+        <source>Country Code must be numeric with optional leading +.</source>
+        <translation>Die Ländervorwahl darf nur aus Ziffern bestehen, wahlweise mit einem + davor.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>If you are sending a text message to US or Canada, put a +1 in front of the number.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to see numbers for other country codes?</source>
+        <translation>Wenn Sie eine SMS in die USA oder nach Kanada senden, setzen Sie +1 vor die Nummer.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
+    </message>
+</context>
+<context>
+    <name>CurlProcess</name>
+    <message>
+        <source>Please wait.. %1</source>
+        <translation>Bitte warten.. %1</translation>
     </message>
 </context>
 <context>
@@ -157,115 +262,6 @@ Twilio Account SID, Auth Token und/oder Telefonnummer sind nicht korrekt. Bitte 
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>Getting Started / Enter Your Twilio API Information</source>
-        <translation>Erste Schritte / Ihre Twilio-API-Daten eingeben</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Characters Left</source>
-        <translation>
-            <numerusform>%n Zeichen übrig</numerusform>
-            <numerusform>%n Zeichen übrig</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The text sent to every number, at most 960 characters.</source>
-        <translation>Der Text, der an jede Nummer gesendet wird, höchstens 960 Zeichen.</translation>
-    </message>
-    <message>
-        <source>Send Message</source>
-        <translation>Nachricht senden</translation>
-    </message>
-    <message>
-        <source>The number list could not be saved: %1. Close anyway?</source>
-        <translation>Die Nummernliste konnte nicht gespeichert werden: %1. Trotzdem schließen?</translation>
-    </message>
-    <message>
-        <source>The last send of this message stopped after %1 of %2 numbers. Send it only to the numbers it has not reached?</source>
-        <translation>Der letzte Versand dieser Nachricht brach nach %1 von %2 Nummern ab. Nur an die Nummern senden, die noch nicht erreicht wurden?</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>The account settings could not be saved: </source>
-        <translation>Die Kontoeinstellungen konnten nicht gespeichert werden: </translation>
-    </message>
-    <message>
-        <source>A Twilio Account is required to use this software. Here are some things to read.</source>
-        <translation>Für dieses Programm brauchen Sie ein Twilio-Konto. Hier finden Sie Hinweise dazu.</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>Video Mini-instructions</source>
-        <translation>Kurzanleitung als Video</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Account SID</source>
-        <translation>Ihre Twilio Account SID eingeben</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Auth Token</source>
-        <translation>Ihr Twilio Auth Token eingeben</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Phone Number With Country Code</source>
-        <translation>Ihre Twilio-Telefonnummer mit Ländervorwahl eingeben</translation>
-    </message>
-    <message>
-        <source>Enter Your Own Verified By Twilio Phone Number With Country Code</source>
-        <translation>Ihre eigene, von Twilio verifizierte Telefonnummer mit Ländervorwahl eingeben</translation>
-    </message>
-    <message>
-        <source>Help: %1</source>
-        <translation>Hilfe: %1</translation>
-    </message>
-    <message>
-        <source>Shows what to enter here, with an example.</source>
-        <translation>Zeigt an einem Beispiel, was hier einzugeben ist.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Test Account Settings</source>
-        <translation>Kontoeinstellungen testen</translation>
-    </message>
-    <message>
-        <source>Enter your SID such as &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos; here.</source>
-        <translation>Geben Sie hier Ihre SID ein, zum Beispiel &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos;.</translation>
-    </message>
-    <message>
-        <source>Enter your token such as &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos; here.</source>
-        <translation>Geben Sie hier Ihr Token ein, zum Beispiel &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos;.</translation>
-    </message>
-    <message>
-        <source>Enter your Twilio number such as &apos;+15550100123&apos; here with Live Credentials.<byte value="xd"/>
-<byte value="xd"/>
-Use +15005550006 with Test Credentials.</source>
-        <translation>Geben Sie hier mit Live-Zugangsdaten Ihre Twilio-Nummer ein, zum Beispiel &apos;+15550100123&apos;.<byte value="xd"/>
-<byte value="xd"/>
-Mit Test-Zugangsdaten verwenden Sie +15005550006.</translation>
-    </message>
-    <message>
-        <source>Email %1</source>
-        <translation>E-Mail an %1</translation>
-    </message>
-    <message>
-        <source>Your Auth Token is kept in a file only you can read: %1</source>
-        <translation>Ihr Auth Token liegt in einer Datei, die nur Sie lesen können: %1</translation>
-    </message>
-</context>
-<context>
     <name>Guidance</name>
     <message>
         <source>1. Please go to %1</source>
@@ -321,11 +317,33 @@ Mit Test-Zugangsdaten verwenden Sie +15005550006.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>MainWindow</name>
     <message>
-        <source>en</source>
-        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
-        <translation>de</translation>
+        <source>Getting Started / Enter Your Twilio API Information</source>
+        <translation>Erste Schritte / Ihre Twilio-API-Daten eingeben</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Characters Left</source>
+        <translation>
+            <numerusform>%n Zeichen übrig</numerusform>
+            <numerusform>%n Zeichen übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text sent to every number, at most 960 characters.</source>
+        <translation>Der Text, der an jede Nummer gesendet wird, höchstens 960 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>The number list could not be saved: %1. Close anyway?</source>
+        <translation>Die Nummernliste konnte nicht gespeichert werden: %1. Trotzdem schließen?</translation>
     </message>
 </context>
 <context>
@@ -337,26 +355,6 @@ Mit Test-Zugangsdaten verwenden Sie +15005550006.</translation>
 </context>
 <context>
     <name>NumberPanel</name>
-    <message>
-        <source>Enter Country Code (for example 1, +1): </source>
-        <translation>Ländervorwahl eingeben (zum Beispiel 1, +1): </translation>
-    </message>
-    <message>
-        <source>Country Code must be numeric with optional leading +.</source>
-        <translation>Die Ländervorwahl darf nur aus Ziffern bestehen, wahlweise mit einem + davor.</translation>
-    </message>
-    <message>
-        <source>Done.</source>
-        <translation>Fertig.</translation>
-    </message>
-    <message>
-        <source>If you are sending a text message to US or Canada, put a +1 in front of the number.<byte value="xd"/>
-<byte value="xd"/>
-Would you like to see numbers for other country codes?</source>
-        <translation>Wenn Sie eine SMS in die USA oder nach Kanada senden, setzen Sie +1 vor die Nummer.<byte value="xd"/>
-<byte value="xd"/>
-Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
-    </message>
     <message>
         <source>Enter phone number or numbers (use commas): </source>
         <translation>Telefonnummer oder -nummern eingeben (mit Kommas getrennt): </translation>
@@ -419,6 +417,13 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Fortschrittsbalken</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>No reply from the provider: the message may have been sent.</source>
@@ -442,17 +447,10 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
     </message>
 </context>
 <context>
-    <name>RequestBatch</name>
+    <name>SendController</name>
     <message>
-        <source>Progress Bar</source>
-        <translation>Fortschrittsbalken</translation>
-    </message>
-</context>
-<context>
-    <name>RunAndWait</name>
-    <message>
-        <source>Please wait.. %1</source>
-        <translation>Bitte warten.. %1</translation>
+        <source>The last send of this message stopped after %1 of %2 numbers. Send it only to the numbers it has not reached?</source>
+        <translation>Der letzte Versand dieser Nachricht brach nach %1 von %2 Nummern ab. Nur an die Nummern senden, die noch nicht erreicht wurden?</translation>
     </message>
 </context>
 <context>
@@ -499,6 +497,14 @@ Möchten Sie die Vorwahlen anderer Länder sehen?</translation>
         <source>%1 segments (%2)</source>
         <extracomment>%1: how many segments (never 1), %2: GSM-7 or Unicode</extracomment>
         <translation>%1 Segmente (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>en</source>
+        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

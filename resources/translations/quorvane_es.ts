@@ -19,10 +19,115 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     </message>
 </context>
 <context>
+    <name>AccountWindow</name>
+    <message>
+        <source>The account settings could not be saved: </source>
+        <translation>No se ha podido guardar la configuración de la cuenta: </translation>
+    </message>
+    <message>
+        <source>A Twilio Account is required to use this software. Here are some things to read.</source>
+        <translation>Para usar este programa necesita una cuenta de Twilio. Aquí tiene algo que leer.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Video Mini-instructions</source>
+        <translation>Videotutorial breve</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Account SID</source>
+        <translation>Introduzca su Account SID de Twilio</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Auth Token</source>
+        <translation>Introduzca su Auth Token de Twilio</translation>
+    </message>
+    <message>
+        <source>Enter Your Twilio Phone Number With Country Code</source>
+        <translation>Introduzca su número de teléfono de Twilio con el prefijo del país</translation>
+    </message>
+    <message>
+        <source>Enter Your Own Verified By Twilio Phone Number With Country Code</source>
+        <translation>Introduzca su propio número verificado por Twilio con el prefijo del país</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Ayuda: %1</translation>
+    </message>
+    <message>
+        <source>Shows what to enter here, with an example.</source>
+        <translation>Muestra qué hay que introducir aquí, con un ejemplo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Test Account Settings</source>
+        <translation>Probar la configuración</translation>
+    </message>
+    <message>
+        <source>Enter your SID such as &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos; here.</source>
+        <translation>Introduzca aquí su SID, por ejemplo &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter your token such as &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos; here.</source>
+        <translation>Introduzca aquí su token, por ejemplo &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter your Twilio number such as &apos;+15550100123&apos; here with Live Credentials.<byte value="xd"/>
+<byte value="xd"/>
+Use +15005550006 with Test Credentials.</source>
+        <translation>Con credenciales reales, introduzca aquí su número de Twilio, por ejemplo &apos;+15550100123&apos;.<byte value="xd"/>
+<byte value="xd"/>
+Con credenciales de prueba, use +15005550006.</translation>
+    </message>
+    <message>
+        <source>Email %1</source>
+        <translation>Escriba un correo a %1</translation>
+    </message>
+    <message>
+        <source>Your Auth Token is kept in a file only you can read: %1</source>
+        <translation>Su Auth Token está en un archivo que solo usted puede leer: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchOperation</name>
     <message>
         <source>Nothing was sent: the Auth Token could not be read from the keyring (%1).</source>
         <translation>No se envió nada: no se pudo leer el Auth Token del llavero (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CountryCodeAction</name>
+    <message>
+        <source>Enter Country Code (for example 1, +1): </source>
+        <translation>Introduzca el prefijo del país (por ejemplo 1, +1): </translation>
+    </message>
+    <message>
+        <source>Country Code must be numeric with optional leading +.</source>
+        <translation>El prefijo del país debe ser numérico, con un + inicial opcional.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>If you are sending a text message to US or Canada, put a +1 in front of the number.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to see numbers for other country codes?</source>
+        <translation>Si envía un SMS a EE. UU. o Canadá, ponga +1 delante del número.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea ver los prefijos de otros países?</translation>
+    </message>
+</context>
+<context>
+    <name>CurlProcess</name>
+    <message>
+        <source>Please wait.. %1</source>
+        <translation>Espere, por favor.. %1</translation>
     </message>
 </context>
 <context>
@@ -157,115 +262,6 @@ El Account SID, el Auth Token y/o el número de teléfono de Twilio no son corre
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>Getting Started / Enter Your Twilio API Information</source>
-        <translation>Primeros pasos / Introduzca sus datos de la API de Twilio</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Characters Left</source>
-        <translation>
-            <numerusform>Queda %n carácter</numerusform>
-            <numerusform>Quedan %n caract.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The text sent to every number, at most 960 characters.</source>
-        <translation>El texto que se envía a cada número, como máximo 960 caracteres.</translation>
-    </message>
-    <message>
-        <source>Send Message</source>
-        <translation>Enviar mensaje</translation>
-    </message>
-    <message>
-        <source>The number list could not be saved: %1. Close anyway?</source>
-        <translation>No se ha podido guardar la lista de números: %1. ¿Cerrar de todos modos?</translation>
-    </message>
-    <message>
-        <source>The last send of this message stopped after %1 of %2 numbers. Send it only to the numbers it has not reached?</source>
-        <translation>El último envío de este mensaje se detuvo tras %1 de %2 números. ¿Enviarlo solo a los números a los que aún no ha llegado?</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>The account settings could not be saved: </source>
-        <translation>No se ha podido guardar la configuración de la cuenta: </translation>
-    </message>
-    <message>
-        <source>A Twilio Account is required to use this software. Here are some things to read.</source>
-        <translation>Para usar este programa necesita una cuenta de Twilio. Aquí tiene algo que leer.</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instrucciones</translation>
-    </message>
-    <message>
-        <source>Video Mini-instructions</source>
-        <translation>Videotutorial breve</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Account SID</source>
-        <translation>Introduzca su Account SID de Twilio</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Auth Token</source>
-        <translation>Introduzca su Auth Token de Twilio</translation>
-    </message>
-    <message>
-        <source>Enter Your Twilio Phone Number With Country Code</source>
-        <translation>Introduzca su número de teléfono de Twilio con el prefijo del país</translation>
-    </message>
-    <message>
-        <source>Enter Your Own Verified By Twilio Phone Number With Country Code</source>
-        <translation>Introduzca su propio número verificado por Twilio con el prefijo del país</translation>
-    </message>
-    <message>
-        <source>Help: %1</source>
-        <translation>Ayuda: %1</translation>
-    </message>
-    <message>
-        <source>Shows what to enter here, with an example.</source>
-        <translation>Muestra qué hay que introducir aquí, con un ejemplo.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Test Account Settings</source>
-        <translation>Probar la configuración</translation>
-    </message>
-    <message>
-        <source>Enter your SID such as &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos; here.</source>
-        <translation>Introduzca aquí su SID, por ejemplo &apos;AC0a1b2c3d4e5f60718293a4b5c6d7e8f9&apos;.</translation>
-    </message>
-    <message>
-        <source>Enter your token such as &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos; here.</source>
-        <translation>Introduzca aquí su token, por ejemplo &apos;a0b1c2d3e4f5061728394a5b6c7d8e9f&apos;.</translation>
-    </message>
-    <message>
-        <source>Enter your Twilio number such as &apos;+15550100123&apos; here with Live Credentials.<byte value="xd"/>
-<byte value="xd"/>
-Use +15005550006 with Test Credentials.</source>
-        <translation>Con credenciales reales, introduzca aquí su número de Twilio, por ejemplo &apos;+15550100123&apos;.<byte value="xd"/>
-<byte value="xd"/>
-Con credenciales de prueba, use +15005550006.</translation>
-    </message>
-    <message>
-        <source>Email %1</source>
-        <translation>Escriba un correo a %1</translation>
-    </message>
-    <message>
-        <source>Your Auth Token is kept in a file only you can read: %1</source>
-        <translation>Su Auth Token está en un archivo que solo usted puede leer: %1</translation>
-    </message>
-</context>
-<context>
     <name>Guidance</name>
     <message>
         <source>1. Please go to %1</source>
@@ -321,11 +317,33 @@ Con credenciales de prueba, use +15005550006.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>MainWindow</name>
     <message>
-        <source>en</source>
-        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
-        <translation>es</translation>
+        <source>Getting Started / Enter Your Twilio API Information</source>
+        <translation>Primeros pasos / Introduzca sus datos de la API de Twilio</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Characters Left</source>
+        <translation>
+            <numerusform>Queda %n carácter</numerusform>
+            <numerusform>Quedan %n caract.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text sent to every number, at most 960 characters.</source>
+        <translation>El texto que se envía a cada número, como máximo 960 caracteres.</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>The number list could not be saved: %1. Close anyway?</source>
+        <translation>No se ha podido guardar la lista de números: %1. ¿Cerrar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -337,26 +355,6 @@ Con credenciales de prueba, use +15005550006.</translation>
 </context>
 <context>
     <name>NumberPanel</name>
-    <message>
-        <source>Enter Country Code (for example 1, +1): </source>
-        <translation>Introduzca el prefijo del país (por ejemplo 1, +1): </translation>
-    </message>
-    <message>
-        <source>Country Code must be numeric with optional leading +.</source>
-        <translation>El prefijo del país debe ser numérico, con un + inicial opcional.</translation>
-    </message>
-    <message>
-        <source>Done.</source>
-        <translation>Listo.</translation>
-    </message>
-    <message>
-        <source>If you are sending a text message to US or Canada, put a +1 in front of the number.<byte value="xd"/>
-<byte value="xd"/>
-Would you like to see numbers for other country codes?</source>
-        <translation>Si envía un SMS a EE. UU. o Canadá, ponga +1 delante del número.<byte value="xd"/>
-<byte value="xd"/>
-¿Desea ver los prefijos de otros países?</translation>
-    </message>
     <message>
         <source>Enter phone number or numbers (use commas): </source>
         <translation>Introduzca uno o varios números de teléfono (separados por comas): </translation>
@@ -419,6 +417,13 @@ Would you like to see numbers for other country codes?</source>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra de progreso</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>No reply from the provider: the message may have been sent.</source>
@@ -442,17 +447,10 @@ Would you like to see numbers for other country codes?</source>
     </message>
 </context>
 <context>
-    <name>RequestBatch</name>
+    <name>SendController</name>
     <message>
-        <source>Progress Bar</source>
-        <translation>Barra de progreso</translation>
-    </message>
-</context>
-<context>
-    <name>RunAndWait</name>
-    <message>
-        <source>Please wait.. %1</source>
-        <translation>Espere, por favor.. %1</translation>
+        <source>The last send of this message stopped after %1 of %2 numbers. Send it only to the numbers it has not reached?</source>
+        <translation>El último envío de este mensaje se detuvo tras %1 de %2 números. ¿Enviarlo solo a los números a los que aún no ha llegado?</translation>
     </message>
 </context>
 <context>
@@ -499,6 +497,14 @@ Would you like to see numbers for other country codes?</source>
         <source>%1 segments (%2)</source>
         <extracomment>%1: how many segments (never 1), %2: GSM-7 or Unicode</extracomment>
         <translation>%1 segmentos (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>en</source>
+        <extracomment>This translation&apos;s language as a locale name (de, es): numbers in the texts are written as it writes them.</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // CollapseBackslashes changes nothing but backslashes, and a path that starts with one starts
 // with exactly two afterwards.
-#include "FuzzInput.h"
-#include "ListFile.h"
-#include "Main.h"
+#include "engine/Files.h"
+#include "numbers/ListFile.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

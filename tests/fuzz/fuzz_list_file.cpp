@@ -2,8 +2,8 @@
 // The list-file line rules: no number holds a CR or an LF, starts with a byte-order mark or is
 // longer than the bound; the numbers, and the count of pieces left out, do not depend on how the
 // file is cut into chunks.
-#include "FuzzInput.h"
-#include "ListFile.h"
+#include "numbers/ListFile.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,10 +3,10 @@
 // input in whatever script, the ASCII ones among them in their places; only texts longer than
 // 254 characters after trimming overflow. A normalised number normalises to itself, except that
 // the "+" can make it 255 characters long, and then it overflows as any such text does.
-#include "ErrorTrap.h"
-#include "FuzzInput.h"
-#include "Main.h"
-#include "PhoneText.h"
+#include "engine/ErrorTrap.h"
+#include "engine/PhoneNumbers.h"
+#include "engine/Texts.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,9 +2,10 @@
 // The number list's one-buffer model under any sequence of changes: it always holds exactly what
 // a plain list of texts given the same changes holds, stores it joined with ";", and restores
 // from a stored value as the stored split does.
-#include "FuzzInput.h"
-#include "NumberListModel.h"
-#include "NumberListStore.h"
+#include "numbers/NumberListModel.h"
+#include "numbers/NumberListStore.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes,
-// rounded up) after a first byte of 0xFF or 0xFE, UTF-8 otherwise.
-#include "FuzzInput.h"
-#include "Main.h"
+// ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes, a
+// lone last byte dropped) after a first byte of 0xFF or 0xFE, UTF-8 otherwise.
+#include "engine/Files.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bytes.isEmpty()) {
         FUZZ_ASSERT(text == QStringLiteral("empty file"));
     } else if (static_cast<uchar>(bytes.at(0)) >= 0xFE) {
-        FUZZ_ASSERT(text.size() == (bytes.size() + 1) / 2);
+        FUZZ_ASSERT(text.size() == bytes.size() / 2);
     } else {
         FUZZ_ASSERT(text == QString::fromUtf8(bytes));
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // RemoveCountryCode: the number comes back unchanged, or as a suffix of itself (its leading
 // spaces gone); a code added in front of a number that starts with a digit comes off again.
-#include "FuzzInput.h"
-#include "ListFile.h"
-#include "PhoneText.h"
+#include "engine/PhoneNumbers.h"
+#include "numbers/ListFile.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

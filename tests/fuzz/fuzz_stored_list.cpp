@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The stored list's split: no empty item, no ";" inside an item, and a list saved and restored
 // again comes back the same.
-#include "FuzzInput.h"
-#include "NumberListStore.h"
+#include "numbers/NumberListStore.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,9 +2,9 @@
 // Undelivered: never fails; an error reply always has a reason; a message resource whose status
 // says failed or undelivered always has one too; a one-line reply gives a one-line reason. The
 // same holds for the outcome of a request that brought the reply back, whatever its JSON says.
-#include "FuzzInput.h"
-#include "PhoneText.h"
-#include "RequestOutcome.h"
+#include "engine/ProviderReplies.h"
+#include "engine/RequestOutcome.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FakeProvider.h"
+#include "tests/support/FakeProvider.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ QString RandomHex(int digits)
 }
 
 // Parses one complete request from the front of the buffer, or returns false while more bytes are due.
-bool ParseRequest(const QByteArray& buffer, ProviderRequest& request, bool& wantsContinue)
+bool ParseRequest(const QByteArray& buffer, ReceivedRequest& request, bool& wantsContinue)
 {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0)
@@ -191,7 +191,7 @@ private:
             auto continued = std::make_shared<bool>(false);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, continued] {
                 buffer->append(socket->readAll());
-                ProviderRequest request;
+                ReceivedRequest request;
                 bool wantsContinue = false;
                 if (!ParseRequest(*buffer, request, wantsContinue)) {
                     if (wantsContinue && !*continued) {
@@ -249,7 +249,7 @@ private:
     QTimer m_selfStop;
 };
 
-QString ProviderRequest::field(const QString& name) const
+QString ReceivedRequest::field(const QString& name) const
 {
     for (const auto& pair : form) {
         if (pair.first == name)
@@ -258,7 +258,7 @@ QString ProviderRequest::field(const QString& name) const
     return QString();
 }
 
-QStringList ProviderRequest::fieldNames() const
+QStringList ReceivedRequest::fieldNames() const
 {
     QStringList names;
     for (const auto& pair : form)
@@ -318,10 +318,16 @@ void FakeProvider::setAccount(const QString& sid, const QString& token)
     m_token = token;
 }
 
-void FakeProvider::setResponder(std::function<ProviderReply(const ProviderRequest&)> responder)
+void FakeProvider::setResponder(std::function<ProviderReply(const ReceivedRequest&)> responder)
 {
     QMutexLocker lock(&m_mutex);
     m_responder = std::move(responder);
+}
+
+void FakeProvider::setReplyDelay(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_replyDelayMs = ms;
 }
 
 void FakeProvider::dropNextConnections(int count)
@@ -330,7 +336,7 @@ void FakeProvider::dropNextConnections(int count)
     m_dropRemaining = count;
 }
 
-QList<ProviderRequest> FakeProvider::requests() const
+QList<ReceivedRequest> FakeProvider::requests() const
 {
     QMutexLocker lock(&m_mutex);
     return m_requests;
@@ -345,18 +351,24 @@ bool FakeProvider::takeDroppedConnection()
     return true;
 }
 
-ProviderReply FakeProvider::respond(const ProviderRequest& request)
+ProviderReply FakeProvider::respond(const ReceivedRequest& request)
 {
-    std::function<ProviderReply(const ProviderRequest&)> responder;
+    std::function<ProviderReply(const ReceivedRequest&)> responder;
+    int delayMs = 0;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
         responder = m_responder;
+        delayMs = m_replyDelayMs;
     }
-    return responder ? responder(request) : providerReply(request);
+    if (responder)
+        return responder(request);
+    ProviderReply reply = providerReply(request);
+    reply.delayMs = delayMs;
+    return reply;
 }
 
-ProviderReply FakeProvider::providerReply(const ProviderRequest& request) const
+ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
 {
     QString sid;
     QString token;
@@ -475,7 +487,7 @@ void FakeProvider::useTestCredentials(bool test)
     m_testCredentials = test;
 }
 
-ProviderReply FakeProvider::messageResource(const ProviderRequest& request, const QString& status)
+ProviderReply FakeProvider::messageResource(const ReceivedRequest& request, const QString& status)
 {
     const QString account = JsonString(request.user);
     const QString message = QStringLiteral("SM") + RandomHex(32);

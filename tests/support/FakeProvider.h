@@ -5,7 +5,7 @@
 // of its own so it keeps answering while the code under test waits in local event loops.
 // It stops when the object goes, and on its own after a while if a test forgets it.
 
-#include "TestCa.h"
+#include "tests/support/TestCa.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +17,7 @@
 
 #include <functional>
 
-struct ProviderRequest
+struct ReceivedRequest
 {
     QByteArray method;
     QByteArray path;
@@ -65,19 +65,21 @@ public:
     // The account whose credentials the server accepts.
     void setAccount(const QString& sid, const QString& token);
     // Replaces the provider-like behaviour; the responder runs on the server's thread.
-    void setResponder(std::function<ProviderReply(const ProviderRequest&)> responder);
+    void setResponder(std::function<ProviderReply(const ReceivedRequest&)> responder);
+    // The provider-like replies come this much later, so that a test can act while curl waits.
+    void setReplyDelay(int ms);
     // The provider-like behaviour: authentication, the test credentials' magic numbers, validation.
-    ProviderReply providerReply(const ProviderRequest& request) const;
+    ProviderReply providerReply(const ReceivedRequest& request) const;
     // The account's test credentials: messages are created, nothing else may be asked (403).
     void useTestCredentials(bool test);
     // The next N connections are closed as their TLS handshake starts: no byte of a request can
     // have been sent on them.
     void dropNextConnections(int count);
 
-    QList<ProviderRequest> requests() const;
+    QList<ReceivedRequest> requests() const;
 
     static ProviderReply messageResource(
-        const ProviderRequest& request, const QString& status = QStringLiteral("queued"));
+        const ReceivedRequest& request, const QString& status = QStringLiteral("queued"));
     static ProviderReply errorReply(int httpStatus, int code, const QString& message);
     // A message resource as the provider may write it: the given keys (values as JSON text) in
     // the given order, compact or pretty-printed over several lines.
@@ -85,14 +87,15 @@ public:
 
 private:
     friend class ProviderWorker;
-    ProviderReply respond(const ProviderRequest& request);
+    ProviderReply respond(const ReceivedRequest& request);
     bool takeDroppedConnection();
 
     mutable QMutex m_mutex;
     QString m_sid;
     QString m_token;
-    std::function<ProviderReply(const ProviderRequest&)> m_responder;
-    QList<ProviderRequest> m_requests;
+    std::function<ProviderReply(const ReceivedRequest&)> m_responder;
+    int m_replyDelayMs = 0;
+    QList<ReceivedRequest> m_requests;
     bool m_testCredentials = false;
     // The messages created, by SID: their recipient and how often they were asked for since.
     struct Created

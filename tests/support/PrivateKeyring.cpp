@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PrivateKeyring.h"
+#include "tests/support/PrivateKeyring.h"
 
 #include <QProcess>
 
@@ -19,8 +19,7 @@ bool RunQuietly(const QString& program, const QStringList& arguments, const QByt
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 std::optional<QString> KeyringToken()

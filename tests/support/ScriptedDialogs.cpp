@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
-#include "Desktop.h"
-#include "ErrorTrap.h"
+#include "engine/ErrorTrap.h"
+#include "ui/Desktop.h"
 
 ScriptedDialogs::ScriptedDialogs()
 {
@@ -28,15 +28,21 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
-DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
+ScriptedDialogs::Shown& ScriptedDialogs::record(const QString& kind, const QString& text, const QString& caption)
 {
     Shown dialog;
-    dialog.kind = QStringLiteral("message");
-    dialog.text = request.text;
-    dialog.caption = request.caption;
+    dialog.kind = kind;
+    dialog.text = text;
+    dialog.caption = caption;
+    shown.append(dialog);
+    return shown.last();
+}
+
+DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
+{
+    Shown& dialog = record(QStringLiteral("message"), request.text, request.caption);
     dialog.buttons = request.buttons;
     dialog.icon = request.icon;
-    shown.append(dialog);
     if (!m_messageAnswers.isEmpty())
         return m_messageAnswers.dequeue();
     switch (request.buttons) {
@@ -54,11 +60,7 @@ DialogAnswer ScriptedDialogs::message(QWidget*, const MessageRequest& request)
 
 QString ScriptedDialogs::input(QWidget*, const InputRequest& request)
 {
-    Shown dialog;
-    dialog.kind = QStringLiteral("input");
-    dialog.text = request.prompt;
-    dialog.caption = request.caption;
-    shown.append(dialog);
+    record(QStringLiteral("input"), request.prompt, request.caption);
     if (whileInputIsOpen)
         std::exchange(whileInputIsOpen, nullptr)();
     return m_inputAnswers.isEmpty() ? QString() : m_inputAnswers.dequeue();
@@ -66,11 +68,8 @@ QString ScriptedDialogs::input(QWidget*, const InputRequest& request)
 
 QStringList ScriptedDialogs::openFiles(QWidget*, const FileRequest& request)
 {
-    Shown dialog;
-    dialog.kind = QStringLiteral("files");
-    dialog.text = request.title;
+    Shown& dialog = record(QStringLiteral("files"), request.title);
     dialog.filters = request.filters;
     dialog.multipleSelection = request.multipleSelection;
-    shown.append(dialog);
     return m_fileAnswers.isEmpty() ? QStringList() : m_fileAnswers.dequeue();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QList>
 #include <QQueue>
@@ -45,6 +45,8 @@ public:
     QStringList openFiles(QWidget* parent, const FileRequest& request) override;
 
 private:
+    Shown& record(const QString& kind, const QString& text, const QString& caption = QString());
+
     QQueue<DialogAnswer> m_messageAnswers;
     QQueue<QString> m_inputAnswers;
     QQueue<QStringList> m_fileAnswers;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Pacing.h"
+#include "engine/Pacing.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TestCa.h"
+#include "tests/support/TestCa.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AccountValues.h"
-#include "Form1.h"
-#include "MessageField.h"
-#include "NumberListModel.h"
-#include "RequestBatch.h"
-#include "ShortPauses.h"
+#include "account/AccountValues.h"
+#include "app/MainWindow.h"
+#include "app/MessageField.h"
+#include "engine/RequestBatch.h"
+#include "numbers/ListItems.h"
+#include "numbers/NumberListModel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ShortPauses.h"
 
 #include <QTest>
 
@@ -26,9 +28,9 @@ struct TestProgram
     // Lists the numbers, writes the message and presses "Send Message", as a user would.
     void pressSend(const QStringList& numbers, const QString& message = QStringLiteral("Hello"))
     {
-        window.items().AddAll(numbers);
-        window.Text5->setPlainText(message);
-        window.PushButton17->click();
+        window.items().addAll(numbers);
+        Find<MessageField>(&window, "messageEdit")->setPlainText(message);
+        Find<QPushButton>(&window, "sendButton")->click();
     }
 
     // Waits, in the test, until the batch under way (a send, an account test) has ended.
@@ -45,5 +47,5 @@ struct TestProgram
     ShortPauses pauses;
     PacedBatch batch;
     AccountValues values;
-    Form1 window { batch, values };
+    MainWindow window { batch, values };
 };

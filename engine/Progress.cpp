@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "engine/Progress.h"
+
+QString Progress::idleCaption()
+{
+    return tr("Progress Bar");
+}
