@@ -5,9 +5,9 @@
 // send end to end with its report and its journal, and one instance at a time.
 
 #include "account/AccountValues.h"
+#include "engine/CurlProcess.h"
 #include "engine/Platform.h"
 #include "engine/ProgramFolder.h"
-#include "engine/RequestBatch.h"
 #include "engine/SettingsStore.h"
 #include "numbers/ListImport.h"
 #include "numbers/NumberPanel.h"
@@ -152,10 +152,7 @@ private Q_SLOTS:
             (pathEntry == QStringLiteral("folder") ? QDir::toNativeSeparators(folder.path()) : pathEntry).toLocal8Bit()
                 + ";C:\\windows\\system32");
         ProgramFolder::setPath(program.path());
-        RequestBatch batch;
-        batch.WriteWorkingFiles();
-        const QString resolved = batch.curlPath();
-        batch.DeleteWorkingFiles();
+        const QString resolved = FindCurl();
         ProgramFolder::setPath(QString());
         QDir::setCurrent(previousFolder);
         qputenv("PATH", path);
@@ -210,7 +207,7 @@ private Q_SLOTS:
             QStringList { QStringLiteral(
                 "Done.\r\r\nMessage was not sent to the following:"
                 "\r\n+15005550001, Error 21211: The 'To' number +15005550001 is not a valid phone number.") });
-        const QList<ProviderRequest> requests = provider.requests();
+        const QList<ReceivedRequest> requests = provider.requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).field(QStringLiteral("To")), QStringLiteral("+15550100199"));
         QCOMPARE(requests.at(0).field(QStringLiteral("Body")), QStringLiteral("Grüße\r\nfrom Windows"));
