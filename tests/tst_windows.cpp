@@ -103,8 +103,7 @@ private Q_SLOTS:
         QVERIFY(SettingsStore::write(SettingsKeys::Token, QStringLiteral("left by an earlier version")));
         {
             AccountValues values;
-            QTRY_VERIFY_WITH_TIMEOUT(values.tokenReadable(), 30000);
-            QCOMPARE(values.tokenPlace(), AccountValues::TokenPlace::Keyring);
+            QTRY_COMPARE_WITH_TIMEOUT(values.tokenPlace(), AccountValues::TokenPlace::Keyring, 30000);
             QCOMPARE(values.authToken(), QStringLiteral("left by an earlier version"));
             QTRY_COMPARE_WITH_TIMEOUT(CredentialManagerToken(), QStringLiteral("left by an earlier version"), 30000);
             QTRY_COMPARE_WITH_TIMEOUT(
@@ -113,6 +112,9 @@ private Q_SLOTS:
 
             values.setValue(AccountField::Token, QStringLiteral("typed: Grüße ✓"));
             QTRY_COMPARE_WITH_TIMEOUT(CredentialManagerToken(), QStringLiteral("typed: Grüße ✓"), 30000);
+            // Its confirmation comes on the event loop, as it would before the window is closed;
+            // unconfirmed, the token would go to the registry at the end, to be moved again.
+            QCoreApplication::processEvents();
         }
         AccountValues again;
         QTRY_VERIFY_WITH_TIMEOUT(again.tokenReadable(), 30000);
