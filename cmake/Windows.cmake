@@ -4,9 +4,7 @@
 # tested with), copied beside the built programs so they run as they are, and installed with it.
 
 # One folder holds the program and everything it runs with: it looks beside itself for its cursor,
-# skin and curl, and Windows finds the libraries there (the translations go to share\quorvane).
-set(CMAKE_INSTALL_BINDIR .)
-
+# skin and curl, and Windows finds the libraries there (its own translations go to share\quorvane).
 set(QUORVANE_WINDOWS_CURL "" CACHE FILEPATH "curl.exe to ship beside the program (scripts/windows builds one)")
 
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/quorvane.rc.in ${CMAKE_BINARY_DIR}/windows/quorvane.rc @ONLY)

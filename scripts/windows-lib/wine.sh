@@ -8,7 +8,7 @@ QUORVANE_MAIN_WINDOW_CLASS=Form1
 
 # Windows' text for a Windows path in the prefix: the Linux path of a folder the prefix names.
 wine_folder() {
-    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
+    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r"')" 2>/dev/null
 }
 
 start_wine_session() {
