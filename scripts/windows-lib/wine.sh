@@ -4,7 +4,7 @@
 # up for the whole run; all of them end with the script. Sourced by scripts/windows.
 
 # The main window's class, as Qt's painting log names it.
-QUORVANE_MAIN_WINDOW_CLASS=Form1
+QUORVANE_MAIN_WINDOW_CLASS=MainWindow
 
 # Windows' text for a Windows path in the prefix: the Linux path of a folder the prefix names.
 wine_folder() {
