@@ -5,17 +5,22 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 const QString originalTemp = QDir::tempPath();
 
 #ifdef Q_OS_WIN
-// On Windows the store is the registry of the Wine prefix that scripts/windows made for the run:
-// each test begins and ends with the program's key empty.
-void ClearRegistryStore()
+// On Windows the store is the registry, and the send journal is in the user's application data,
+// of the Wine prefix that scripts/windows made for the run: each test begins and ends with the
+// program's key and data folder empty, as a test on Linux has a folder of its own for each.
+void ClearWindowsStore()
 {
     QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat)
         .remove(QStringLiteral("Quorvane"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (QDir::isAbsolutePath(data)) // never the current folder
+        QDir(data).removeRecursively();
 }
 #endif
 } // namespace
@@ -37,7 +42,7 @@ TestEnvironment::TestEnvironment()
 #ifdef Q_OS_WIN
     m_previousWindowsTemp = qgetenv("TMP");
     qputenv("TMP", QFile::encodeName(QDir::toNativeSeparators(tempFolder())));
-    ClearRegistryStore();
+    ClearWindowsStore();
 #endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
@@ -58,7 +63,7 @@ TestEnvironment::~TestEnvironment()
     qputenv("TMPDIR", m_previousTemp);
 #ifdef Q_OS_WIN
     qputenv("TMP", m_previousWindowsTemp);
-    ClearRegistryStore();
+    ClearWindowsStore();
 #endif
 }
 
