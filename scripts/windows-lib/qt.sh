@@ -46,7 +46,7 @@ windows_qt_prefix() {
 }
 
 # Qt's Core, Gui, Widgets, Network (Schannel) and Test, the windows and offscreen platforms, as
-# the program and its tests need them: about 20 minutes on two cores, once.
+# the program and its tests need them: about 16 minutes on two cores, once.
 build_windows_qt() {
     local cache="$1" prefix="$2"
     local source
@@ -54,7 +54,7 @@ build_windows_qt() {
     local build="$cache/work/qt6-base"
     rm -rf "$build" "$prefix"
     mkdir -p "$build"
-    echo "Building Qt for Windows from Debian's qt6-base source (about 20 minutes, once)"
+    echo "Building Qt for Windows from Debian's qt6-base source (about 16 minutes on two cores, once)"
     # Three settings Qt 6.4.2 needs with mingw: no OpenGL (configure stops otherwise), no
     # DirectWrite 3 (compiled only with Direct2D, the windows plugin would not link), no tablet
     # events (the wintab headers are not in Debian's source).
