@@ -5,9 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
-#include <QSettings>
 
 namespace {
 
@@ -15,15 +13,9 @@ constexpr int AnswerWaitMs = 2000;
 const QByteArray ComeToFront = "come to the front\n";
 const QByteArray CameToFront = "done\n";
 
-// The store this instance keeps its values in: one instance per store.
-QString StoreFolder()
-{
-    return QFileInfo(Platform::OpenSettingsStore(Platform::SettingsPart::Account)->fileName()).absolutePath();
-}
-
 QString ServerName()
 {
-    const QByteArray folder = QDir(StoreFolder()).canonicalPath().toUtf8();
+    const QByteArray folder = QDir(Platform::SettingsStoreFolder()).canonicalPath().toUtf8();
     return QStringLiteral("quorvane-")
         + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
 }
@@ -38,7 +30,7 @@ SingleInstance::SingleInstance(QObject* parent)
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    const QString folder = StoreFolder();
+    const QString folder = Platform::SettingsStoreFolder(); // one instance per store
     QDir().mkpath(folder);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Quorvane.lock"));
     m_lock->setStaleLockTime(0); // a lock is stale only when its holder is gone

@@ -19,10 +19,11 @@ target_compile_definitions(quorvane_common INTERFACE
 target_include_directories(quorvane_common INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 
 # The installed layout: the program looks for its optional files (hand cursor, skin, video) in
-# its own folder, so on Linux it lives in lib/quorvane with a launcher link in bin.
+# its own folder, so on Linux it lives in lib/quorvane with a launcher link in bin; on Windows it
+# is the top of the installed folder, with the libraries it runs with (cmake/Windows.cmake).
 include(GNUInstallDirs)
 if(WIN32)
-    set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+    set(QUORVANE_PROGRAM_DIR .)
 else()
     set(QUORVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
 endif()

@@ -70,7 +70,9 @@ QString ReadWholeFile(const QString& path)
     const auto first = static_cast<uchar>(bytes.at(0));
     if (first == 0xFF || first == 0xFE)
         return DecodeUtf16LittleEndian(bytes);
-    return QString::fromLocal8Bit(bytes);
+    // UTF-8 on every system: the provider's replies are, and so are today's text files on
+    // Windows too, where the local code page would turn every letter beyond ASCII into two.
+    return QString::fromUtf8(bytes);
 }
 
 QString CollapseBackslashes(const QString& path)

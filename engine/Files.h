@@ -13,7 +13,7 @@ bool FileExists(const QString& path);
 void DeleteFileSilently(const QString& path);
 
 // "" for a missing file, "empty file" for one of length 0, UTF-16LE when the first byte is
-// 0xFF or 0xFE, the local 8-bit encoding otherwise. Raises RuntimeError.
+// 0xFF or 0xFE, UTF-8 otherwise. Raises RuntimeError.
 QString ReadWholeFile(const QString& path);
 
 // Cleans a path joined from a folder, a backslash and a file name: doubled backslashes become

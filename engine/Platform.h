@@ -38,6 +38,9 @@ QString CurlExecutableName();
 // files, the number list is a file of its own; elsewhere both parts are the same store.
 enum class SettingsPart { Account, NumberList };
 std::unique_ptr<QSettings> OpenSettingsStore(SettingsPart part);
+// The user's own folder for what goes with the settings store without being a setting (the lock
+// that keeps one instance per store): the store file's folder where settings are files.
+QString SettingsStoreFolder();
 // Makes sure the store's file, holding the Auth Token, can never be read by others: its folder
 // made and owner-only, the file (or the file a link names) made and owner-only. The reason when
 // that cannot be done, empty otherwise.

@@ -80,6 +80,11 @@ std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart part)
         part == SettingsPart::NumberList ? QStringLiteral("Quorvane Numbers") : QStringLiteral("Quorvane"));
 }
 
+QString Platform::SettingsStoreFolder()
+{
+    return QFileInfo(OpenSettingsStore(SettingsPart::Account)->fileName()).absolutePath();
+}
+
 QString Platform::ProtectSettingsStore(const QString& location)
 {
     // Owner-only before every write, whatever was there before (a file restored from a backup, a

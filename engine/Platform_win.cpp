@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <io.h>
 #include <windows.h>
@@ -57,6 +58,12 @@ std::unique_ptr<QSettings> Platform::OpenSettingsStore(SettingsPart)
     // Every version of the program on Windows keeps its values under this key, so they carry over.
     return std::make_unique<QSettings>(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat);
+}
+
+QString Platform::SettingsStoreFolder()
+{
+    // The store is a registry key, which holds no files: the user's local application data does.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Veldmark");
 }
 
 QString Platform::ProtectSettingsStore(const QString&)

@@ -13,15 +13,17 @@
 namespace {
 
 // Undecoded bytes past which the piece they belong to is certainly too long: no character of
-// the local encoding takes more than four bytes.
+// UTF-8 takes more than four bytes.
 constexpr qsizetype OverlongBytes = 4 * MaxEntryLength + 4;
 
 QString Decoded(const QByteArray& bytes)
 {
     // A byte-order mark stays in the text wherever it falls, so that a file reads the same
-    // however it is cut; the line rules drop it at the start of a piece.
+    // however it is cut; the line rules drop it at the start of a piece. UTF-8 on every system,
+    // as Windows' own editors save text today: in the local code page a file saved with a mark
+    // would begin with three letters, and its first number would never be sent.
     QStringDecoder decoder(
-        QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 

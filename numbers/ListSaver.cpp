@@ -59,7 +59,10 @@ ListSaver::ListSaver(QObject* parent)
 
 ListSaver::~ListSaver()
 {
-    m_thread.quit(); // after the writes already asked for
+    // A thread's loop may end before the write it was last asked for has run (Windows' does): the
+    // list handed over last is written first, on the writer's thread, and only then does it end.
+    QMetaObject::invokeMethod(m_writer, &ListWriter::writePending, Qt::BlockingQueuedConnection);
+    m_thread.quit();
     m_thread.wait();
 }
 

@@ -91,6 +91,33 @@ QByteArray CursorFile(const QImage& image, quint16 hotX, quint16 hotY)
     return bytes;
 }
 
+// The program's icon for Windows: every size in one icon file, each stored as a PNG, which
+// Windows reads from Vista on.
+QByteArray IconFile(const QList<int>& sizes)
+{
+    QList<QByteArray> pictures;
+    for (const int size : sizes) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        Icon(size).save(&buffer, "PNG");
+        pictures.append(buffer.data());
+    }
+    QByteArray file(6 + 16 * sizes.size(), '\0');
+    qToLittleEndian<quint16>(1, file.data() + 2); // an icon, not a cursor
+    qToLittleEndian<quint16>(quint16(sizes.size()), file.data() + 4);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        char* entry = file.data() + 6 + 16 * i;
+        entry[0] = char(sizes[i] % 256); // 256 is written as 0
+        entry[1] = char(sizes[i] % 256);
+        qToLittleEndian<quint16>(1, entry + 4); // planes
+        qToLittleEndian<quint16>(32, entry + 6); // bits per pixel
+        qToLittleEndian<quint32>(quint32(pictures[i].size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(file.size()), entry + 12);
+        file.append(pictures[i]);
+    }
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,5 +129,8 @@ int main(int argc, char* argv[])
     QFile cursor(folder + QStringLiteral("/HAND-M.CUR"));
     cursor.open(QIODevice::WriteOnly);
     cursor.write(CursorFile(Hand(), 11, 1));
+    QFile icon(folder + QStringLiteral("/windows/quorvane.ico"));
+    icon.open(QIODevice::WriteOnly);
+    icon.write(IconFile({ 16, 24, 32, 48, 64, 256 }));
     return 0;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ReadWholeFile's decoding: "empty file" for no bytes, UTF-16 (one character per two bytes, a
-// lone last byte dropped) after a first byte of 0xFF or 0xFE, the local encoding otherwise.
+// lone last byte dropped) after a first byte of 0xFF or 0xFE, UTF-8 otherwise.
 #include "engine/Files.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/support/TestFiles.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (static_cast<uchar>(bytes.at(0)) >= 0xFE) {
         FUZZ_ASSERT(text.size() == bytes.size() / 2);
     } else {
-        FUZZ_ASSERT(text == QString::fromLocal8Bit(bytes));
+        FUZZ_ASSERT(text == QString::fromUtf8(bytes));
     }
     return 0;
 }

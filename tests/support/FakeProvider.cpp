@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/FakeProvider.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -116,10 +118,38 @@ public:
     explicit ProviderWorker(FakeProvider& facade)
         : m_facade(facade)
         , m_server(this)
+#ifdef Q_OS_WIN
+        , m_front(this)
+#endif
         , m_selfStop(this)
     {
     }
 
+#ifdef Q_OS_WIN
+    // Qt's Schannel cannot serve TLS under Wine: the front on the Linux side does
+    // (tests/windows/tls-front), relaying every connection to this server in the clear. The
+    // front's TLS port is this server's port; it closes with the control connection.
+    quint16 listen(const TestCa& ca)
+    {
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &ProviderWorker::acceptConnections);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            throw std::runtime_error("test server cannot listen");
+        m_front.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue("QUORVANE_TLS_FRONT")));
+        if (!m_front.waitForConnected(10000))
+            throw std::runtime_error("no TLS front: run the tests under Wine with scripts/windows test");
+        m_front.write(QFileInfo(ca.caFile()).dir().dirName().toLatin1() + ' ' + QByteArray::number(m_server.serverPort())
+            + '\n');
+        while (!m_front.canReadLine()) {
+            if (!m_front.waitForReadyRead(10000))
+                throw std::runtime_error("the TLS front did not answer");
+        }
+        m_selfStop.setSingleShot(true);
+        connect(&m_selfStop, &QTimer::timeout, &m_server, &QTcpServer::close);
+        connect(&m_selfStop, &QTimer::timeout, &m_front, &QTcpSocket::abort);
+        m_selfStop.start(SelfStopMs);
+        return quint16(m_front.readLine().trimmed().toUInt());
+    }
+#else
     quint16 listen(const TestCa& ca)
     {
         QFile certificateFile(ca.serverCertificateFile());
@@ -143,11 +173,21 @@ public:
         m_selfStop.start(SelfStopMs);
         return m_server.serverPort();
     }
+#endif
 
 private:
     void acceptConnections()
     {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+#ifdef Q_OS_WIN
+            // The front starts the handshake only on this "+": a dropped connection never has one.
+            if (m_facade.takeDroppedConnection()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            socket->write("+");
+#endif
             // Without this, small replies wait out the client's delayed acknowledgement.
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -233,7 +273,12 @@ private:
     }
 
     FakeProvider& m_facade;
+#ifdef Q_OS_WIN
+    QTcpServer m_server;
+    QTcpSocket m_front;
+#else
     QSslServer m_server;
+#endif
     QTimer m_selfStop;
     bool m_holding = false;
     QList<QPair<QPointer<QTcpSocket>, ProviderReply>> m_held;
@@ -287,7 +332,12 @@ FakeProvider::~FakeProvider()
 
 QString FakeProvider::baseUrl() const
 {
+#ifdef Q_OS_WIN
+    // curl's Schannel matches a host name against the certificate, never an address.
+    return QStringLiteral("https://localhost:") + QString::number(m_port);
+#else
     return QStringLiteral("https://127.0.0.1:") + QString::number(m_port);
+#endif
 }
 
 void FakeProvider::useAsApiBase() const

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#ifndef Q_OS_WIN
 namespace {
 
 void RunOpenssl(const QString& dir, const QStringList& arguments)
@@ -23,9 +24,16 @@ void RunOpenssl(const QString& dir, const QStringList& arguments)
 }
 
 } // namespace
+#endif
 
 TestCa::TestCa(const QString& name)
 {
+#ifdef Q_OS_WIN
+    // openssl does not run under Wine: tests/windows/make-test-ca made the authorities beforehand.
+    m_dir = qEnvironmentVariable("QUORVANE_TEST_CA") + u'/' + name;
+    if (!QFile::exists(caFile()))
+        throw std::runtime_error("no test authority in QUORVANE_TEST_CA: run the tests with scripts/windows test");
+#else
     static QTemporaryDir root(
         OriginalTempPath() + QStringLiteral("/quorvane-ca-XXXXXX")); // lives as long as the process
     m_dir = root.filePath(name);
@@ -52,6 +60,7 @@ TestCa::TestCa(const QString& name)
             QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
             QStringLiteral("server.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
             QStringLiteral("server.ext") });
+#endif
 }
 
 const TestCa& TestCa::instance()

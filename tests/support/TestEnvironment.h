@@ -36,4 +36,5 @@ public:
 private:
     QTemporaryDir m_root;
     QByteArray m_previousTemp;
+    QByteArray m_previousWindowsTemp; // Windows takes its temporary folder from TMP
 };
