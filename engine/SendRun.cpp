@@ -144,8 +144,8 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
     steps.yieldStep(Step::LetWindowDrawAfterPause, 128);
     // At the provider's pace the next number waits only for room in the pool.
     steps.waitingStep(Step::WaitForRoom, 128, [this] {
-        m_waitingForPool = m_atProviderPace && !journalStopped() && !m_pool->hasRoom();
-        if (!m_waitingForPool)
+        m_waitingForRoom = m_atProviderPace && !journalStopped() && !m_pool->hasRoom();
+        if (!m_waitingForRoom)
             m_steps->resume();
     });
     steps.step(Step::NextEntry, 130, [this] {
@@ -153,7 +153,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
             m_steps->jumpTo(Step::ReadEntry);
     });
     steps.waitingStep(Step::WaitForHandedOver, 130, [this] {
-        m_waitingForPool = m_atProviderPace;
+        m_waitingForLastOutcome = m_atProviderPace;
         if (m_atProviderPace)
             m_pool->closeIntake();
         else
@@ -189,12 +189,14 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
             m_journal->record(m_inPool.value(position), RequestOutcome::notSent(CouldNotConnect),
                 SendJournal::Sync::WithNextRequests);
     });
-    const auto goOn = [this] {
-        if (std::exchange(m_waitingForPool, false))
+    connect(m_pool, &RequestPool::roomMade, this, [this] {
+        if (std::exchange(m_waitingForRoom, false))
             m_steps->resume();
-    };
-    connect(m_pool, &RequestPool::roomMade, this, goOn);
-    connect(m_pool, &RequestPool::drained, this, goOn);
+    });
+    connect(m_pool, &RequestPool::drained, this, [this] {
+        if (std::exchange(m_waitingForLastOutcome, false))
+            m_steps->resume();
+    });
     // The program ending in the middle of a request: whatever became of it, it may have gone. (The
     // pool's requests end through the pool, each as far as curl got with it.)
     connect(&batch, &RequestBatch::shuttingDown, this, [this] {

@@ -94,7 +94,8 @@ private:
     RequestPool* m_pool;
     bool m_atProviderPace = false;
     bool m_handedOver = false; // the current entry went to the pool; its outcome comes later
-    bool m_waitingForPool = false;
+    bool m_waitingForRoom = false;
+    bool m_waitingForLastOutcome = false;
     QHash<int, QString> m_inPool; // entries handed over without an outcome yet, by position
     int m_settled = 0; // entries dealt with at the provider's pace
 };

@@ -489,6 +489,7 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
     const QString to = request.field(QStringLiteral("To"));
     if (!request.fieldNames().contains(QStringLiteral("Body")))
         return errorReply(400, 21602, QStringLiteral("Message body is required."));
+    static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
     // A messaging service picks the sender itself; a sender name goes as written.
     static const QRegularExpression service(QStringLiteral("^MG[0-9a-fA-F]{32}$"));
     static const QRegularExpression senderName(QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9 +\\-_&]{1,11}$"));
@@ -497,6 +498,9 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
         if (!service.match(sid).hasMatch())
             return errorReply(
                 400, 21701, QStringLiteral("The Messaging Service Sid ") + sid + QStringLiteral(" is invalid."));
+        if (!e164.match(to).hasMatch())
+            return errorReply(
+                400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
         return created(messageResource(request, QStringLiteral("accepted")), to);
     }
     if (senderName.match(from).hasMatch())
@@ -528,7 +532,6 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
     };
     if (magicTo.contains(to))
         return errorReply(400, magicTo[to].first, magicTo[to].second);
-    static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
     if (!e164.match(to).hasMatch())
         return errorReply(
             400, 21211, QStringLiteral("The 'To' number ") + to + QStringLiteral(" is not a valid phone number."));
