@@ -2,8 +2,10 @@
 #include "app/MainWindow.h"
 #include "app/MessageField.h"
 #include "engine/ReportLocations.h"
+#include "engine/RequestPool.h"
 #include "engine/SendJournal.h"
 #include "engine/SendRun.h"
+#include "engine/SettingsStore.h"
 #include "engine/StepSequence.h"
 #include "numbers/NumberListModel.h"
 #include "tests/support/Controls.h"
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -163,6 +166,59 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(journal) & OthersAndGroup, QFileDevice::Permissions());
         QCOMPARE(QFileInfo(journal).dir().exists(), true);
         QCOMPARE(QFile::permissions(QFileInfo(journal).absolutePath()) & OthersAndGroup, QFileDevice::Permissions());
+    }
+
+    // A send through a messaging service killed at any moment, and gone on with: no number gets
+    // its message twice, and no more numbers are in doubt (counted as reached, never asked again)
+    // than requests the pool may have under way. The curl runs the killed program had started
+    // finish on their own: what they sent is never sent again.
+    void killedAtTheProvidersPace_data()
+    {
+        QTest::addColumn<int>("killAfterRequests");
+        QTest::newRow("at the first request") << 1;
+        QTest::newRow("a few runs in") << 45;
+        QTest::newRow("most of the way") << 170;
+    }
+    void killedAtTheProvidersPace()
+    {
+        QFETCH(int, killAfterRequests);
+        SettingsStore::write(SettingsKeys::SendingNumber, QStringLiteral("MG0123456789abcdef0123456789abcdef"));
+        m_provider->setReplyDelay(10);
+        QStringList list;
+        for (int i = 0; i < 200; ++i)
+            list.append(QStringLiteral("+1555%1").arg(3000000 + i));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("send"));
+        environment.insert(QStringLiteral("QUORVANE_TEST_LIST"), list.join(u';'));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(m_provider->requests().size() >= killAfterRequests, 30000);
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        // Until the orphaned runs have made their last request.
+        for (qsizetype seen = -1; seen != m_provider->requests().size();) {
+            seen = m_provider->requests().size();
+            QTest::qWait(500);
+        }
+        const std::optional<SendJournal::Unfinished> unfinished = SendJournal(journalPath()).unfinished();
+        QVERIFY(unfinished);
+        QSet<QString> sentBeforeTheKill;
+        for (const ReceivedRequest& request : m_provider->requests())
+            sentBeforeTheKill.insert(request.field(QStringLiteral("To")));
+        const QSet<QString> reached(unfinished->reachedNumbers.begin(), unfinished->reachedNumbers.end());
+        QVERIFY(reached.contains(sentBeforeTheKill)); // whatever left is never asked again
+        const QSet<QString> inDoubt = reached - sentBeforeTheKill;
+        QVERIFY2(inDoubt.size() <= RequestPool::MostUnderWay, qPrintable(QString::number(inDoubt.size())));
+
+        goOn(list);
+        QSet<QString> neverSent(list.begin(), list.end());
+        for (const QString& number : list) {
+            QVERIFY2(requestsTo(number) <= 1, qPrintable(number));
+            if (requestsTo(number) == 1)
+                neverSent.remove(number);
+        }
+        QCOMPARE(neverSent - inDoubt, QSet<QString>());
     }
 
     // Whatever became of a request, going on never gives a number a second message: only a
