@@ -93,7 +93,7 @@ void SendController::showMessage(const QString& text)
 void SendController::showReport(const QString& text)
 {
     // The provider queued the accepted messages; whether the phones got them can be asked.
-    const QList<QPair<QString, QString>> accepted = m_journal->accepted();
+    const QList<QPair<QString, QString>> accepted = m_journal->acceptedSoFar();
     if (accepted.isEmpty()) {
         Dialogs::message(m_window, text);
         return;

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -40,11 +41,12 @@ const QString Service = QStringLiteral("MG0123456789abcdef0123456789abcdef");
 const QString Message = QStringLiteral("Benchmark message");
 
 // The helper library's side: one client, one message after the other, then the lookups.
-const char* const HelperScript = R"(import sys, time
+const char* const HelperScript = R"(import os, sys, time
 from twilio.rest import Client
 base, sid, token, service, count, lookups = sys.argv[1:7]
 client = Client(sid, token)
 client.api.base_url = base
+client.http_client.session.verify = os.environ["REQUESTS_CA_BUNDLE"]
 numbers = ["+1555%07d" % i for i in range(int(count))]
 start = time.monotonic()
 created = [client.messages.create(to=n, messaging_service_sid=service, body="Benchmark message").sid for n in numbers]
@@ -133,18 +135,22 @@ int main(int argc, char* argv[])
         numbers.append(NumberText(i));
     window.items().addAll(numbers);
     Find<MessageField>(&window, "messageEdit")->setPlainText(Message);
+    // Each part in a loop of its own: quitting the application would end the program's batch.
+    QEventLoop sending;
     QElapsedTimer sendClock;
     EventLoopTicker during([&] {
         if (!batch.running())
-            QCoreApplication::quit();
+            sending.quit();
     });
     QTimer::singleShot(0, &window, [&] {
         during.start();
         sendClock.start();
         Find<QPushButton>(&window, "sendButton")->click();
     });
-    application.exec();
+    const double cpuBefore = ProcessCpuMs();
+    sending.exec();
     during.stop();
+    const double sendCpuMs = ProcessCpuMs() - cpuBefore;
     const double sendS = sendClock.nsecsElapsed() / 1e9;
     const QString report = dialogs.messages().value(0);
     const QList<QPair<QString, QString>> accepted
@@ -156,7 +162,8 @@ int main(int argc, char* argv[])
     int checked = 0;
     DeliveryCheck check(batch, values, accepted.mid(0, lookups));
     QObject::connect(&check, &DeliveryCheck::checked, [&checked] { ++checked; });
-    QObject::connect(&check, &DeliveryCheck::finished, &application, &QCoreApplication::quit);
+    QEventLoop lookingUpLoop;
+    QObject::connect(&check, &DeliveryCheck::finished, &lookingUpLoop, &QEventLoop::quit);
     QElapsedTimer lookupClock;
     EventLoopTicker lookingUp;
     QTimer::singleShot(0, &window, [&] {
@@ -164,7 +171,7 @@ int main(int argc, char* argv[])
         lookupClock.start();
         check.start();
     });
-    application.exec();
+    lookingUpLoop.exec();
     lookingUp.stop();
     const double lookupS = lookupClock.nsecsElapsed() / 1e9;
     server.closeWriteChannel();
@@ -182,6 +189,7 @@ int main(int argc, char* argv[])
     }
     std::printf("longest event-loop stall during the send:  %.1f ms between 10 ms ticks (goal < 30 ms)\n",
         during.longestGapNs / 1e6);
+    std::printf("processor time of the program (not curl):  %.2f s\n", sendCpuMs / 1e3);
     std::printf("lookups of a delivery check:               %d of %d in %.2f s\n", checked, lookups, lookupS);
     if (helperLookupS >= 0) {
         std::printf("helper library, the same lookups:          %.2f s (ratio %.2f)\n", helperLookupS,

@@ -27,11 +27,12 @@ class RequestPool : public QObject
 public:
     enum class Purpose { Send, Check };
 
-    // Four runs at once keep both cores of a small machine busy without the runs queueing for
-    // them; eight requests a run make the process and the TLS handshake a small part of each
-    // request's cost (see README, "At the provider's pace").
+    // Four runs at once: over the Internet each request waits a round trip, and four at a time
+    // keep the provider busy without nearing its limit of requests under way. Twelve requests a
+    // run make the start of curl and its TLS handshake a small part of each request's cost, and
+    // keep what a kill can leave in doubt small (README, "At the provider's pace").
     static constexpr int MaxRuns = 4;
-    static constexpr int TransfersPerRun = 8;
+    static constexpr int TransfersPerRun = 12;
     // The most requests handed to curl at one moment that have no outcome yet: what a kill of the
     // program or of the machine can leave in doubt. Closing the program leaves one a run at most:
     // curl is stopped, and of the requests it had not reported on only the first may have left.

@@ -119,6 +119,7 @@ bool SendJournal::begin(const QString& message, const QStringList& entries)
 {
     m_file.close();
     m_failure.clear();
+    m_accepted.clear();
     const QFileInfo info(m_path);
     QDir().mkpath(info.absolutePath());
     QFile::setPermissions(
@@ -134,6 +135,7 @@ bool SendJournal::resume()
 {
     m_file.close();
     m_failure.clear();
+    m_accepted = accepted();
     m_file.setFileName(m_path);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append))
         return fail(m_file.errorString());
@@ -160,8 +162,10 @@ bool SendJournal::sending(const QStringList& entries)
 bool SendJournal::record(const QString& entry, const RequestOutcome& outcome, Sync sync)
 {
     const QString name = OutcomeName(outcome);
-    if (name == Accepted)
+    if (name == Accepted) {
+        m_accepted.append({ entry, outcome.answer().sid });
         return append({ { { Entry, entry }, { OutcomeKey, name }, { Sid, outcome.answer().sid } } }, sync);
+    }
     return append({ { { Entry, entry }, { OutcomeKey, name }, { Reason, outcome.failureReason() } } }, sync);
 }
 

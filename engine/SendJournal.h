@@ -41,8 +41,12 @@ public:
 
     // The send the journal holds, if it did not end normally.
     std::optional<Unfinished> unfinished() const;
-    // The numbers the provider accepted in the journal's send, with the message SIDs it gave.
+    // The numbers the provider accepted in the journal's send, with the message SIDs it gave, as
+    // the file says.
     QList<QPair<QString, QString>> accepted() const;
+    // The same for the send this object began or resumed, kept as it was recorded: a long list's
+    // journal is not read again to find them.
+    QList<QPair<QString, QString>> acceptedSoFar() const { return m_accepted; }
 
     // Each returns false when the journal could not be written; failure() then says why (the
     // system's reason and the path), and no request may go out unrecorded.
@@ -68,6 +72,7 @@ private:
     QString m_path;
     QFile m_file;
     QString m_failure;
+    QList<QPair<QString, QString>> m_accepted;
 };
 
 // A list entry as the journal compares it: the number it is sent to, so that spaces, a

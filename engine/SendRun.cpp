@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+constexpr qint64 FastCaptionIntervalMs = 50;
+} // namespace
+
 SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost& window, QObject* parent)
     : BatchOperation(batch, account, ReportLocation::SendMessage, parent)
     , m_account(account)
@@ -43,6 +47,7 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
     steps.step(Step::PrepareFolder, 104, [this] { m_batch.prepareWorkingFolder(); });
     steps.step(Step::BeginPool, 104, [this] {
         m_settled = 0;
+        m_captionShown.invalidate();
         m_inPool.clear();
         if (m_atProviderPace)
             m_pool->begin(m_window.messageText());
@@ -92,7 +97,15 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
             m_batch.progress().setValue(qRound(double(m_position) / m_window.entryCount() * 100));
         }
     });
-    steps.step(Step::ShowNumber, 112, [this] { m_batch.progress().setCaption(tr("Processing: %1").arg(m_entry)); });
+    steps.step(Step::ShowNumber, 112, [this] {
+        // At the provider's pace a thousand numbers a second would go by: the caption is drawn
+        // only as often as a person can read it, and always for the last number.
+        if (m_atProviderPace && m_captionShown.isValid() && m_captionShown.elapsed() < FastCaptionIntervalMs
+            && m_position < m_endPosition)
+            return;
+        m_captionShown.start();
+        m_batch.progress().setCaption(tr("Processing: %1").arg(m_entry));
+    });
     steps.yieldStep(Step::LetWindowDraw, 114);
     steps.step(Step::ShowBusy, 116, [this] { m_window.setBusy(true); });
     steps.waitingStep(Step::Request, 118, [this] {

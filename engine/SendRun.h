@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 
@@ -98,4 +99,5 @@ private:
     bool m_waitingForLastOutcome = false;
     QHash<int, QString> m_inPool; // entries handed over without an outcome yet, by position
     int m_settled = 0; // entries dealt with at the provider's pace
+    QElapsedTimer m_captionShown;
 };
