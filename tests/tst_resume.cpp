@@ -67,16 +67,21 @@ private:
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/send-journal.jsonl");
     }
-    // The program as a child process sending the list; killed the moment the request to the
-    // given number has reached the provider, while it is still under way.
-    void sendAndKillDuring(const QStringList& list, const QString& number)
+    // The program as a child process sending the list (by default the four numbers).
+    static void startSending(QProcess& child, const QStringList& list = {})
     {
-        QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("send"));
         environment.insert(QStringLiteral("QUORVANE_TEST_LIST"), list.join(u';'));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    // The program sending the list, killed the moment the request to the given number has
+    // reached the provider, while it is still under way.
+    void sendAndKillDuring(const QStringList& list, const QString& number)
+    {
+        QProcess child;
+        startSending(child, list);
         QTRY_VERIFY_WITH_TIMEOUT(requestsTo(number) == 1, 30000);
         child.kill();
         QVERIFY(child.waitForFinished(10000));
@@ -137,10 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, asked);
         QFETCH(QList<int>, requestsPerNumber);
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("send"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        startSending(child);
         QTRY_VERIFY_WITH_TIMEOUT(m_provider->requests().size() >= killAfterRequests, 30000);
         QTest::qWait(thenWaitMs);
         child.kill();
@@ -188,11 +190,7 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             list.append(QStringLiteral("+1555%1").arg(3000000 + i));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QUORVANE_TEST_CHILD"), QStringLiteral("send"));
-        environment.insert(QStringLiteral("QUORVANE_TEST_LIST"), list.join(u';'));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        startSending(child, list);
         QTRY_VERIFY_WITH_TIMEOUT(m_provider->requests().size() >= killAfterRequests, 30000);
         child.kill();
         QVERIFY(child.waitForFinished(10000));
