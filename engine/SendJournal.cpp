@@ -13,7 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 namespace {
 
@@ -107,12 +109,26 @@ std::optional<SendJournal::Unfinished> SendJournal::unfinished() const
 
 QList<QPair<QString, QString>> SendJournal::accepted() const
 {
+    return AcceptedIn(lines());
+}
+
+QList<QPair<QString, QString>> SendJournal::AcceptedIn(const QList<QJsonObject>& lines)
+{
     QList<QPair<QString, QString>> found;
-    for (const QJsonObject& line : lines()) {
+    for (const QJsonObject& line : lines) {
         if (line.value(OutcomeKey).toString() == Accepted)
             found.append({ line.value(Entry).toString(), line.value(Sid).toString() });
     }
     return found;
+}
+
+QList<QPair<QString, QString>> SendJournal::acceptedSoFar() const
+{
+    QList<QPair<QString, QString>> inListOrder = m_accepted;
+    std::stable_sort(inListOrder.begin(), inListOrder.end(), [this](const auto& a, const auto& b) {
+        return m_listPositions.value(a.first, INT_MAX) < m_listPositions.value(b.first, INT_MAX);
+    });
+    return inListOrder;
 }
 
 bool SendJournal::begin(const QString& message, const QStringList& entries)
@@ -120,6 +136,9 @@ bool SendJournal::begin(const QString& message, const QStringList& entries)
     m_file.close();
     m_failure.clear();
     m_accepted.clear();
+    m_listPositions.clear();
+    for (int position = int(entries.size()) - 1; position >= 0; --position)
+        m_listPositions.insert(entries.at(position), position);
     const QFileInfo info(m_path);
     QDir().mkpath(info.absolutePath());
     QFile::setPermissions(
@@ -135,7 +154,12 @@ bool SendJournal::resume()
 {
     m_file.close();
     m_failure.clear();
-    m_accepted = accepted();
+    const QList<QJsonObject> read = lines();
+    m_accepted = AcceptedIn(read);
+    m_listPositions.clear();
+    const QJsonArray entries = read.isEmpty() ? QJsonArray() : read.first().value(Entries).toArray();
+    for (qsizetype position = entries.size() - 1; position >= 0; --position)
+        m_listPositions.insert(entries.at(position).toString(), int(position));
     m_file.setFileName(m_path);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append))
         return fail(m_file.errorString());

@@ -11,6 +11,7 @@
 // with the power, it leaves its number counted as reached, never sent twice.
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -44,9 +45,10 @@ public:
     // The numbers the provider accepted in the journal's send, with the message SIDs it gave, as
     // the file says.
     QList<QPair<QString, QString>> accepted() const;
-    // The same for the send this object began or resumed, kept as it was recorded: a long list's
-    // journal is not read again to find them.
-    QList<QPair<QString, QString>> acceptedSoFar() const { return m_accepted; }
+    // The same for the send this object began or resumed, kept as it was recorded (a long list's
+    // journal is not read again to find them), in the order of the list the send started with
+    // whatever order the provider's answers came in.
+    QList<QPair<QString, QString>> acceptedSoFar() const;
 
     // Each returns false when the journal could not be written; failure() then says why (the
     // system's reason and the path), and no request may go out unrecorded.
@@ -68,11 +70,13 @@ private:
     bool append(const QList<QJsonObject>& lines, Sync sync = Sync::Now);
     bool fail(const QString& reason);
     QList<QJsonObject> lines() const;
+    static QList<QPair<QString, QString>> AcceptedIn(const QList<QJsonObject>& lines);
 
     QString m_path;
     QFile m_file;
     QString m_failure;
     QList<QPair<QString, QString>> m_accepted;
+    QHash<QString, int> m_listPositions; // each entry's first place in the list the send started with
 };
 
 // A list entry as the journal compares it: the number it is sent to, so that spaces, a

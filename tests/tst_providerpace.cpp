@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/DeliveryWindow.h"
 #include "engine/RequestPool.h"
 #include "engine/SendJournal.h"
 #include "engine/SettingsStore.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -176,6 +178,30 @@ private Q_SLOTS:
                                          "\r\n+1 555 2000003 ext. 9, Not sent: a phone number cannot contain letters."
                                          "\r\n12, Error 21211: The 'To' number +12 is not a valid phone number."
                                          "\r\n34, Error 21211: The 'To' number +34 is not a valid phone number.") });
+    }
+
+    // The delivery check after the send lists the numbers in the list's order, whatever order
+    // the provider's answers came in, and asks several at a time.
+    void theDeliveryCheckFollowsTheList()
+    {
+        const QStringList numbers = Numbers(60);
+        m_provider->setResponder([this](const ReceivedRequest& request) {
+            ProviderReply reply = m_provider->providerReply(request);
+            reply.delayMs = request.path.endsWith("Messages.json") && request.field(QStringLiteral("To")).endsWith(u'0') ? 200 : 0;
+            return reply;
+        });
+        m_dialogs->answerMessage(DialogAnswer::CheckDelivery);
+        m_program->pressSend(numbers);
+        QTRY_VERIFY(m_window->findChild<DeliveryWindow*>());
+        const DeliveryWindow* window = m_window->findChild<DeliveryWindow*>();
+        QVERIFY(QTest::qWaitFor([this] { return !m_program->batch.running(); }, 30000));
+        QStringList listed;
+        for (int row = 0; row < window->table()->topLevelItemCount(); ++row) {
+            listed.append(window->table()->topLevelItem(row)->text(0));
+            QCOMPARE(window->table()->topLevelItem(row)->text(1), QStringLiteral("sent"));
+        }
+        QCOMPARE(listed, numbers);
+        QVERIFY(m_provider->mostRequestsAtOnce() > 1);
     }
 
     // A busy provider took nothing: asked again after its Retry-After or a growing wait, never
