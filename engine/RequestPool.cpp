@@ -3,7 +3,6 @@
 
 #include "engine/CurlProcess.h"
 #include "engine/RequestBatch.h"
-#include "engine/RuntimeError.h"
 
 #include <algorithm>
 

@@ -13,9 +13,14 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -245,6 +250,38 @@ private Q_SLOTS:
         } else {
             QCOMPARE(requestsSoFar(), count * 11);
         }
+    }
+
+    // While the provider is busy the pool runs fewer at a time, and more again once it is not.
+    void fewerAtATimeWhileTheProviderIsBusy()
+    {
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        m_provider->setResponder([this, answered](const ReceivedRequest& request) {
+            const int number = (*answered)++;
+            if (number >= 4 && number < 10)
+                return FakeProvider::errorReply(429, 20429, QStringLiteral("Too Many Requests"));
+            return m_provider->providerReply(request);
+        });
+        m_program->batch.prepareWorkingFolder();
+        RequestPool pool(m_program->batch, m_program->values, RequestPool::Purpose::Send);
+        pool.begin(QStringLiteral("Hello"));
+        QList<int> allowed;
+        int accepted = 0;
+        connect(&pool, &RequestPool::ended, this, [&](int, const RequestOutcome& outcome) {
+            allowed.append(pool.allowedRuns());
+            accepted += outcome.accepted() ? 1 : 0;
+        });
+        QSignalSpy drained(&pool, &RequestPool::drained);
+        const QStringList numbers = Numbers(8 * RequestPool::TransfersPerRun);
+        for (int i = 0; i < numbers.size(); ++i)
+            pool.add(i, numbers.at(i));
+        pool.closeIntake();
+        QVERIFY(drained.wait(30000));
+        QCOMPARE(accepted, numbers.size());
+        QCOMPARE(*std::min_element(allowed.begin(), allowed.end()), 1);
+        QCOMPARE(allowed.constFirst(), RequestPool::MaxRuns);
+        QCOMPARE(pool.allowedRuns(), RequestPool::MaxRuns); // five runs without a busy answer since
+        m_program->batch.removeWorkingFolder();
     }
 
     // Several requests under way at once, never more than the pool's runs; and when the replies
