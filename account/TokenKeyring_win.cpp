@@ -3,8 +3,8 @@
 
 #include <QMetaObject>
 
-#include <windows.h>
 #include <wincred.h>
+#include <windows.h>
 
 namespace {
 
@@ -18,11 +18,11 @@ wchar_t Comment[] = L"Quorvane: the provider account's Auth Token";
 QString SystemMessage(DWORD error)
 {
     wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString message = length ? QString::fromWCharArray(text, int(length)).trimmed()
-                                    : QStringLiteral("error %1").arg(error);
+    const DWORD length
+        = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString message
+        = length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("error %1").arg(error);
     ::LocalFree(text);
     return message;
 }
@@ -44,19 +44,23 @@ void TokenKeyring::read()
             reinterpret_cast<const char*>(credential->CredentialBlob), qsizetype(credential->CredentialBlobSize));
         ::SecureZeroMemory(credential->CredentialBlob, credential->CredentialBlobSize);
         ::CredFree(credential);
-        QMetaObject::invokeMethod(this, [this, token] { Q_EMIT readFinished(true, token); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, token] { Q_EMIT readFinished(true, token); }, Qt::QueuedConnection);
         return;
     }
     const DWORD error = ::GetLastError();
     if (error == ERROR_NOT_FOUND) {
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT readFinished(true, QString()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT readFinished(true, QString()); }, Qt::QueuedConnection);
     } else if (error == ERROR_NO_SUCH_LOGON_SESSION) {
         // No Credential Manager in this session (a service, a network logon): the settings file.
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT readFinished(false, QString()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT readFinished(false, QString()); }, Qt::QueuedConnection);
     } else {
         // There is one, and it would not give the token: it is not taken for an empty one.
         const QString reason = SystemMessage(error);
-        QMetaObject::invokeMethod(this, [this, reason] { Q_EMIT readRefused(reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, reason] { Q_EMIT readRefused(reason); }, Qt::QueuedConnection);
     }
 }
 
@@ -74,5 +78,6 @@ void TokenKeyring::write(const QString& token)
     credential.Persist = CRED_PERSIST_LOCAL_MACHINE;
     const bool stored = ::CredWriteW(&credential, 0);
     ::SecureZeroMemory(blob.data(), size_t(blob.size()));
-    QMetaObject::invokeMethod(this, [this, stored] { Q_EMIT writeFinished(stored); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, stored] { Q_EMIT writeFinished(stored); }, Qt::QueuedConnection);
 }

@@ -6,9 +6,9 @@
 // the program's figures (its longest stall, its peak memory) are the program's alone.
 //   bench_pace [numbers [lookups]]
 
+#include "account/AccountValues.h"
 #include "app/MainWindow.h"
 #include "app/MessageField.h"
-#include "account/AccountValues.h"
 #include "bench/BenchFigures.h"
 #include "bench/EventLoopTicker.h"
 #include "engine/DeliveryCheck.h"
@@ -67,8 +67,7 @@ int Serve(int argc, char* argv[])
     std::fflush(stdout);
     std::thread watch([] {
         std::string line;
-        while (std::getline(std::cin, line)) {
-        }
+        while (std::getline(std::cin, line)) { }
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     const int status = application.exec();
@@ -153,10 +152,9 @@ int main(int argc, char* argv[])
     const double sendCpuMs = ProcessCpuMs() - cpuBefore;
     const double sendS = sendClock.nsecsElapsed() / 1e9;
     const QString report = dialogs.messages().value(0);
-    const QList<QPair<QString, QString>> accepted
-        = SendJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/send-journal.jsonl"))
-              .accepted();
+    const QList<QPair<QString, QString>> accepted = SendJournal(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/send-journal.jsonl"))
+                                                        .accepted();
 
     // The lookups of a delivery check, for the first messages it accepted.
     int checked = 0;
@@ -192,8 +190,8 @@ int main(int argc, char* argv[])
     std::printf("processor time of the program (not curl):  %.2f s\n", sendCpuMs / 1e3);
     std::printf("lookups of a delivery check:               %d of %d in %.2f s\n", checked, lookups, lookupS);
     if (helperLookupS >= 0) {
-        std::printf("helper library, the same lookups:          %.2f s (ratio %.2f)\n", helperLookupS,
-            lookupS / helperLookupS);
+        std::printf(
+            "helper library, the same lookups:          %.2f s (ratio %.2f)\n", helperLookupS, lookupS / helperLookupS);
     }
     std::printf("longest event-loop stall during lookups:   %.1f ms\n", lookingUp.longestGapNs / 1e6);
     std::printf("peak memory of the program:                %.1f MiB (goal < 100 MB)\n",

@@ -72,11 +72,11 @@ int main(int argc, char* argv[])
     // configuration on its standard input.
     runner();
     const QStringList arguments = request.arguments();
-    const QByteArray configuration = CurlConfigLines(CurlOptions {
-        { QStringLiteral("url"), MessagesUrl(provider) }, { QStringLiteral("user"), TestSid + u':' + TestToken },
-            { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
-            { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
-            { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });
+    const QByteArray configuration = CurlConfigLines(CurlOptions { { QStringLiteral("url"), MessagesUrl(provider) },
+        { QStringLiteral("user"), TestSid + u':' + TestToken },
+        { QStringLiteral("data-urlencode"), QStringLiteral("From=+15005550006") },
+        { QStringLiteral("data-urlencode"), QStringLiteral("To=+15550100199") },
+        { QStringLiteral("data-urlencode"), QStringLiteral("Body=") + message } });
     const auto bare = [&] {
         QProcess process;
         process.setStandardErrorFile(QProcess::nullDevice());

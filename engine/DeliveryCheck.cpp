@@ -2,9 +2,9 @@
 #include "engine/DeliveryCheck.h"
 
 #include "engine/ProviderReplies.h"
-#include "engine/RequestPool.h"
 #include "engine/ReportLocations.h"
 #include "engine/RequestBatch.h"
+#include "engine/RequestPool.h"
 #include "engine/StepSequence.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "engine/StepSequence.h"
 #include "engine/Texts.h"
 
-
 namespace {
 
 constexpr int RunLimit = 6;

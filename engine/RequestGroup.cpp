@@ -52,9 +52,8 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
         m_open.insert(transfer.tag);
     }
     // "-q" first: a user's ~/.curlrc must not change what is sent or how the server is trusted.
-    m_curl->start(curlPath, { QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--config"),
-                                QStringLiteral("-") },
-        config);
+    m_curl->start(curlPath,
+        { QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--config"), QStringLiteral("-") }, config);
 }
 
 void RequestGroup::readReport(const QByteArray& line)

@@ -7,9 +7,9 @@
 
 #include "engine/ProviderCalls.h"
 
-#include <QSet>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class AccountSource;

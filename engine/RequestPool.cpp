@@ -145,7 +145,8 @@ void RequestPool::takeResult(int tag, const RequestGroup::Result& result)
         ++m_busyAnswers;
         m_allowedRuns = std::max(1, m_allowedRuns / 2);
         const double growing = std::min(LongestBusyWait, double(1 << std::min(m_busyInARow++, 6)));
-        askAgainLater(item, result.retryAfterSeconds >= 0 ? std::min(result.retryAfterSeconds, LongestAdvisedWait) : growing);
+        askAgainLater(
+            item, result.retryAfterSeconds >= 0 ? std::min(result.retryAfterSeconds, LongestAdvisedWait) : growing);
         return;
     }
     if (result.neverLeft && ++item.runs < RunLimit && !m_messages.isEmpty()) {

@@ -221,7 +221,8 @@ SendRun::SendRun(RequestBatch& batch, const AccountSource& account, SendRunHost&
 void SendRun::noteFailure(int position, const QString& entry, const QString& reason)
 {
     if (!reason.isEmpty())
-        m_failures.insert(position, QStringLiteral("\r\n") + ReportPart(entry) + QStringLiteral(", ") + ReportPart(reason));
+        m_failures.insert(
+            position, QStringLiteral("\r\n") + ReportPart(entry) + QStringLiteral(", ") + ReportPart(reason));
 }
 
 bool SendRun::journalBeforeRun(const QList<int>& positions)

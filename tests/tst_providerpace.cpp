@@ -103,12 +103,10 @@ private:
         m_captions.clear();
         m_highestProgress = 0;
         auto* bar = Find<CaptionProgressBar>(m_window, "progressBar");
-        connect(bar, &CaptionProgressBar::captionChanged, this, [this](const QString& caption) {
-            m_captions.append(caption);
-        });
-        connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
-            m_highestProgress = std::max(m_highestProgress, value);
-        });
+        connect(bar, &CaptionProgressBar::captionChanged, this,
+            [this](const QString& caption) { m_captions.append(caption); });
+        connect(bar, &QProgressBar::valueChanged, this,
+            [this](int value) { m_highestProgress = std::max(m_highestProgress, value); });
     }
     void useSender(const QString& sender)
     {
@@ -144,8 +142,8 @@ private Q_SLOTS:
         }
         // No pause between numbers; one connection for each run of requests, not one a number.
         QVERIFY2(m_program->pauses.asked.isEmpty(), qPrintable(QString::number(m_program->pauses.asked.size())));
-        QVERIFY2(m_provider->connectionCount() <= (numbers.size() + RequestPool::TransfersPerRun - 1)
-                     / RequestPool::TransfersPerRun,
+        QVERIFY2(m_provider->connectionCount()
+                <= (numbers.size() + RequestPool::TransfersPerRun - 1) / RequestPool::TransfersPerRun,
             qPrintable(QString::number(m_provider->connectionCount())));
         // The journal: every number accepted with the SID the provider gave, the send finished.
         const JournalReading journal = ReadJournal();
@@ -192,7 +190,9 @@ private Q_SLOTS:
         const QStringList numbers = Numbers(60);
         m_provider->setResponder([this](const ReceivedRequest& request) {
             ProviderReply reply = m_provider->providerReply(request);
-            reply.delayMs = request.path.endsWith("Messages.json") && request.field(QStringLiteral("To")).endsWith(u'0') ? 200 : 0;
+            reply.delayMs = request.path.endsWith("Messages.json") && request.field(QStringLiteral("To")).endsWith(u'0')
+                ? 200
+                : 0;
             return reply;
         });
         m_dialogs->answerMessage(DialogAnswer::CheckDelivery);
@@ -218,7 +218,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<double>>("firstWaits");
         QTest::addColumn<QString>("report");
-        QTest::newRow("every fifth, Retry-After 2") << 5 << 2 << 120 << QList<double> { 2 } << QStringLiteral("Done.\r");
+        QTest::newRow("every fifth, Retry-After 2")
+            << 5 << 2 << 120 << QList<double> { 2 } << QStringLiteral("Done.\r");
         QTest::newRow("every fifth, no advice") << 5 << -1 << 120 << QList<double> { 1 } << QStringLiteral("Done.\r");
         // Busy every time: ten more asks each, the waits growing to a minute, then its answer stands.
         QTest::newRow("always") << 1 << -1 << 2 << QList<double> { 1, 2, 4, 8, 16, 32, 60, 60 }
@@ -320,7 +321,8 @@ private Q_SLOTS:
         for (const ReceivedRequest& request : m_provider->requests())
             asked.insert(request.field(QStringLiteral("To")));
         for (auto it = journal.outcomes.cbegin(); it != journal.outcomes.cend(); ++it) {
-            const QString expected = asked.contains(it.key()) ? QStringLiteral("may have been sent") : QStringLiteral("not sent");
+            const QString expected
+                = asked.contains(it.key()) ? QStringLiteral("may have been sent") : QStringLiteral("not sent");
             QCOMPARE(it.value(), QStringList { expected });
         }
         const std::optional<SendJournal::Unfinished> unfinished = SendJournal(JournalPath()).unfinished();

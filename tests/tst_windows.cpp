@@ -26,8 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <windows.h>
 #include <wincred.h>
+#include <windows.h>
 
 namespace {
 
@@ -85,7 +85,8 @@ private Q_SLOTS:
         QVERIFY(SettingsStore::write(SettingsKeys::PhoneNumbers, QStringLiteral("+15550100001;+15550100002")));
         const QString query = RegistryQuery();
         QVERIFY2(query.contains(QStringLiteral("SID")) && query.contains(QStringLiteral("AC0123")), qPrintable(query));
-        QVERIFY2(query.contains(QStringLiteral("Phone Numbers")) && query.contains(QStringLiteral("+15550100001;+15550100002")),
+        QVERIFY2(query.contains(QStringLiteral("Phone Numbers"))
+                && query.contains(QStringLiteral("+15550100001;+15550100002")),
             qPrintable(query));
         // A value an earlier version stored there is read as it is.
         QProcess reg;
@@ -128,7 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pathEntry"); // "folder": the absolute folder with curl.exe
         QTest::addColumn<QString>("found"); // "program", "folder" or empty
 
-        QTest::newRow("beside the program, whatever the PATH") << true << QStringLiteral("folder") << QStringLiteral("program");
+        QTest::newRow("beside the program, whatever the PATH")
+            << true << QStringLiteral("folder") << QStringLiteral("program");
         QTest::newRow("on the PATH") << false << QStringLiteral("folder") << QStringLiteral("folder");
         QTest::newRow("a relative PATH entry is never taken") << false << QStringLiteral(".") << QString();
         QTest::newRow("none") << false << QString() << QString();
@@ -202,8 +204,8 @@ private Q_SLOTS:
         QFile::remove(journal);
         TestProgram program;
         program.window.show();
-        program.pressSend({ QStringLiteral("+15550100199"), QStringLiteral("+15005550001") },
-            QStringLiteral("Grüße\nfrom Windows"));
+        program.pressSend(
+            { QStringLiteral("+15550100199"), QStringLiteral("+15005550001") }, QStringLiteral("Grüße\nfrom Windows"));
         QVERIFY(program.awaitBatchEnd());
         QCOMPARE(dialogs.messages(),
             QStringList { QStringLiteral(

@@ -137,8 +137,8 @@ public:
         m_front.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue("QUORVANE_TLS_FRONT")));
         if (!m_front.waitForConnected(10000))
             throw std::runtime_error("no TLS front: run the tests under Wine with scripts/windows test");
-        m_front.write(QFileInfo(ca.caFile()).dir().dirName().toLatin1() + ' ' + QByteArray::number(m_server.serverPort())
-            + '\n');
+        m_front.write(
+            QFileInfo(ca.caFile()).dir().dirName().toLatin1() + ' ' + QByteArray::number(m_server.serverPort()) + '\n');
         while (!m_front.canReadLine()) {
             if (!m_front.waitForReadyRead(10000))
                 throw std::runtime_error("the TLS front did not answer");
@@ -381,7 +381,8 @@ void FakeProvider::refuseEveryNthAsBusy(int n, int retryAfterSeconds)
 void FakeProvider::holdReplies(bool hold)
 {
     ProviderWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker, hold] { worker->hold(hold); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, hold] { worker->hold(hold); }, Qt::BlockingQueuedConnection);
 }
 
 int FakeProvider::connectionCount() const

@@ -16,7 +16,8 @@ const QString originalTemp = QDir::tempPath();
 // program's key and data folder empty, as a test on Linux has a folder of its own for each.
 void ClearWindowsStore()
 {
-    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat)
+    QSettings(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Veldmark"), QSettings::NativeFormat)
         .remove(QStringLiteral("Quorvane"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (QDir::isAbsolutePath(data)) // never the current folder
