@@ -32,6 +32,7 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
     // Everything the user typed travels on curl's standard input, never in its argument list.
     // "next" ends a transfer's options; the connection stays for the next one.
     QByteArray config;
+    bool written = true;
     for (const Transfer& transfer : transfers) {
         CurlOptions options { { QStringLiteral("url"), transfer.address },
             { QStringLiteral("request"), transfer.post ? QStringLiteral("POST") : QStringLiteral("GET") },
@@ -43,7 +44,11 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
         options += CredentialOptions(account);
         options += transfer.form;
         // The address's brackets and braces are the SID's own, and its dots stay as typed.
-        config += CurlConfigLines(options) + "globoff\npath-as-is\nnext\n";
+        try {
+            config += CurlConfigLines(options) + "globoff\npath-as-is\nnext\n";
+        } catch (const RuntimeError&) {
+            written = false; // a value curl cannot be given whole: nothing is sent
+        }
     }
     m_order.clear();
     for (const Transfer& transfer : transfers) {
@@ -52,7 +57,7 @@ void RequestGroup::start(const QString& curlPath, const AccountSource& account, 
         m_open.insert(transfer.tag);
     }
     // "-q" first: a user's ~/.curlrc must not change what is sent or how the server is trusted.
-    m_curl->start(curlPath,
+    m_curl->start(written ? curlPath : QString(),
         { QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--config"), QStringLiteral("-") }, config);
 }
 

@@ -41,8 +41,8 @@ public:
 
     // Starts curl with the transfers, their replies kept in the batch's working folder.
     // transferEnded follows once for each, then finished; when the program ends, every transfer
-    // still under way ends at once, and finished never comes. Raises RuntimeError, starting
-    // nothing, when a value cannot be given to curl.
+    // still under way ends at once, and finished never comes. When a value cannot be given to
+    // curl whole, curl is not started and every transfer ends as never sent.
     void start(const QString& curlPath, const AccountSource& account, const QList<Transfer>& transfers);
 
 Q_SIGNALS:

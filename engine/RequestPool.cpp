@@ -52,7 +52,9 @@ void RequestPool::begin(const QString& message)
     m_curlPath = FindCurl();
     const QString messages = MessagesAddress(m_account);
     m_message = message;
-    if (m_purpose == Purpose::Send) // a message curl cannot be given whole is not sent to anyone
+    // Credentials or a message curl cannot be given whole: nothing is sent to anyone, said once.
+    CurlConfigLines(CredentialOptions(m_account));
+    if (m_purpose == Purpose::Send)
         CurlConfigLines(MessageFormOptions(m_account, QString(), message));
     m_messages = messages;
 }

@@ -41,8 +41,8 @@ public:
     RequestPool(RequestBatch& batch, const AccountSource& account, Purpose purpose, QObject* parent = nullptr);
 
     // A new round in the batch's working folder: a send sends message. Raises RuntimeError when
-    // the provider's address or the message cannot be given to curl; every request of the round
-    // then ends as not sent, no curl run made.
+    // the provider's address, the credentials or the message cannot be given to curl; every
+    // request of the round then ends as not sent, no curl run made.
     void begin(const QString& message = QString());
     // Runs before each curl run with the tags it will carry; false: that run and every later one
     // is not made (the requests still waiting end with no outcome).

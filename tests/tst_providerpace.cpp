@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/DeliveryWindow.h"
 #include "engine/RequestPool.h"
+#include "engine/RuntimeError.h"
 #include "engine/SendJournal.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/Controls.h"
@@ -282,6 +283,27 @@ private Q_SLOTS:
         QCOMPARE(*std::min_element(allowed.begin(), allowed.end()), 1);
         QCOMPARE(allowed.constFirst(), RequestPool::MaxRuns);
         QCOMPARE(pool.allowedRuns(), RequestPool::MaxRuns); // five runs without a busy answer since
+        m_program->batch.removeWorkingFolder();
+    }
+
+    // A message curl cannot be given whole (a NUL character) is said once and sent to nobody:
+    // every request ends as not sent, and the round still ends.
+    void aMessageCurlCannotTakeIsSentToNobody()
+    {
+        m_program->batch.prepareWorkingFolder();
+        RequestPool pool(m_program->batch, m_program->values, RequestPool::Purpose::Send);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, pool.begin(QStringLiteral("cut") + QChar(0) + QStringLiteral("short")));
+        QList<RequestOutcome::Kind> kinds;
+        connect(&pool, &RequestPool::ended, this,
+            [&](int, const RequestOutcome& outcome) { kinds.append(outcome.kind()); });
+        QSignalSpy drained(&pool, &RequestPool::drained);
+        const QStringList numbers = Numbers(RequestPool::TransfersPerRun + 1);
+        for (int i = 0; i < numbers.size(); ++i)
+            pool.add(i, numbers.at(i));
+        pool.closeIntake();
+        QVERIFY(drained.wait(10000));
+        QCOMPARE(kinds, QList<RequestOutcome::Kind>(numbers.size(), RequestOutcome::Kind::NotSent));
+        QCOMPARE(requestsSoFar(), 0);
         m_program->batch.removeWorkingFolder();
     }
 
