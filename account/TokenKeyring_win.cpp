@@ -3,8 +3,9 @@
 
 #include <QMetaObject>
 
-#include <wincred.h>
 #include <windows.h>
+
+#include <wincred.h> // after windows.h, whose types it uses
 
 namespace {
 

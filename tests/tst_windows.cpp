@@ -26,8 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <wincred.h>
 #include <windows.h>
+
+#include <wincred.h> // after windows.h, whose types it uses
 
 namespace {
 
