@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -124,10 +125,17 @@ QList<QPair<QString, QString>> SendJournal::AcceptedIn(const QList<QJsonObject>&
 
 QList<QPair<QString, QString>> SendJournal::acceptedSoFar() const
 {
-    QList<QPair<QString, QString>> inListOrder = m_accepted;
-    std::stable_sort(inListOrder.begin(), inListOrder.end(), [this](const auto& a, const auto& b) {
-        return m_listPositions.value(a.first, INT_MAX) < m_listPositions.value(b.first, INT_MAX);
-    });
+    // Each place is looked up once, not at every comparison: this runs as the report of a long
+    // send is drawn, while the window waits.
+    std::vector<std::pair<int, qsizetype>> places;
+    places.reserve(size_t(m_accepted.size()));
+    for (qsizetype i = 0; i < m_accepted.size(); ++i)
+        places.emplace_back(m_listPositions.value(m_accepted.at(i).first, INT_MAX), i);
+    std::sort(places.begin(), places.end()); // equal places keep their order: the index breaks ties
+    QList<QPair<QString, QString>> inListOrder;
+    inListOrder.reserve(m_accepted.size());
+    for (const auto& place : places)
+        inListOrder.append(m_accepted.at(place.second));
     return inListOrder;
 }
 
