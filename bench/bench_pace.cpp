@@ -42,7 +42,10 @@ const QString Message = QStringLiteral("Benchmark message");
 
 // The helper library's side: one client, one message after the other, then the lookups.
 const char* const HelperScript = R"(import os, sys, time
-from twilio.rest import Client
+try:
+    from twilio.rest import Client
+except ImportError:
+    sys.exit(3)  # the library is not installed: the figures say "not run"
 base, sid, token, service, count, lookups = sys.argv[1:7]
 client = Client(sid, token)
 client.api.base_url = base
