@@ -18,7 +18,15 @@ StepSequence::StepSequence(const QString& location, QObject* parent)
     setObjectName(location);
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer); // QTimer measures on a monotonic clock
-    connect(&m_pause, &QTimer::timeout, this, &StepSequence::resume);
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        // A timer may fire a little before its time (Windows' do, by up to a tick of its
+        // clock): a pause is waited out in full.
+        const qint64 left = m_pauseEnds.remainingTime();
+        if (left > 0)
+            m_pause.start(int(left));
+        else
+            resume();
+    });
 }
 
 void StepSequence::add(int name, int line, Action action, bool waits)
@@ -49,8 +57,10 @@ void StepSequence::pauseSeconds(double seconds)
     const int milliseconds = m_pacing ? m_pacing->pauseMilliseconds(seconds) : Pacing::fullMilliseconds(seconds);
     if (milliseconds <= 0)
         resume();
-    else
+    else {
+        m_pauseEnds = QDeadlineTimer(milliseconds, Qt::PreciseTimer);
         m_pause.start(milliseconds);
+    }
 }
 
 void StepSequence::start()

@@ -12,6 +12,7 @@
 
 #include "engine/ErrorTrap.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -91,6 +92,7 @@ private:
     const Pacing* m_pacing = nullptr;
     QList<Step> m_steps;
     QTimer m_pause;
+    QDeadlineTimer m_pauseEnds;
     int m_next = 0;
     bool m_waiting = false;
     bool m_running = false;
