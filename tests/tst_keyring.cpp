@@ -68,6 +68,10 @@ Q_DECLARE_METATYPE(Secret)
 
 namespace {
 
+// A locked keyring answers only once the prompt it starts for the password has failed for want of
+// a display: on a busy machine that has taken over five seconds.
+constexpr int LockedKeyringAnswerMs = 60000;
+
 // Opens the keyring again with its password, as the login screen does, without replacing the
 // daemon that the program is talking to.
 bool UnlockKeyring()
@@ -199,7 +203,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
         Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         ::kill(daemon, SIGCONT);
-        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible()); // the move was refused
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Find<QLabel>(&window, "tokenPlaceLabel")->isVisible(), LockedKeyringAnswerMs); // refused
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken); // the latest, not the one moved
         QVERIFY(UnlockKeyring());
     }
@@ -270,9 +275,10 @@ private Q_SLOTS:
             }
         };
         press();
-        QTRY_COMPARE(m_dialogs->messages(),
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->messages(),
             QStringList { QStringLiteral(
-                "Nothing was sent: the Auth Token could not be read from the keyring (the keyring is locked).") });
+                "Nothing was sent: the Auth Token could not be read from the keyring (the keyring is locked).") },
+            LockedKeyringAnswerMs);
         QVERIFY(m_program->awaitBatchEnd());
         QCOMPARE(m_provider->requests().size(), before);
         QCOMPARE(m_program->values.authToken(), QString());
@@ -298,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(LockKeyring());
         AccountWindow& window = openAccountWindow();
         Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
-        QTRY_VERIFY(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible(), LockedKeyringAnswerMs);
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken);
         QCOMPARE(QFile::permissions(m_environment->settingsFile()) & OthersAndGroup, QFileDevice::Permissions());
         Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken + u'x'); // from now on straight into the file
