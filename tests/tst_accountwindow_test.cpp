@@ -54,7 +54,7 @@ private Q_SLOTS:
                 + QStringLiteral("Error 20003: Authenticate Your AccountSid or AuthToken was incorrect.");
         QTest::newRow("empty verified number")
             << TestToken << "" << true << ""
-            << FailedHead + QStringLiteral("Error 21211: The 'To' number  is not a valid phone number.");
+            << FailedHead + QStringLiteral("Error 21604: A 'To' phone number is required.");
         QTest::newRow("no server") << TestToken << "+15550100199" << false << ""
                                    << FailedHead + QStringLiteral("Unknown error.");
     }

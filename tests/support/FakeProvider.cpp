@@ -490,6 +490,8 @@ ProviderReply FakeProvider::providerReply(const ReceivedRequest& request) const
     const QString to = request.field(QStringLiteral("To"));
     if (!request.fieldNames().contains(QStringLiteral("Body")))
         return errorReply(400, 21602, QStringLiteral("Message body is required."));
+    if (to.isEmpty())
+        return errorReply(400, 21604, QStringLiteral("A 'To' phone number is required."));
     static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
     // A messaging service picks the sender itself; a sender name goes as written.
     static const QRegularExpression service(QStringLiteral("^MG[0-9a-fA-F]{32}$"));
