@@ -203,8 +203,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_program->values.tokenPlace(), AccountValues::TokenPlace::Keyring);
         Find<QLineEdit>(&window, "tokenEdit")->setText(TestToken);
         ::kill(daemon, SIGCONT);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            Find<QLabel>(&window, "tokenPlaceLabel")->isVisible(), LockedKeyringAnswerMs); // refused
+        // The move was refused.
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QLabel>(&window, "tokenPlaceLabel")->isVisible(), LockedKeyringAnswerMs);
         QCOMPARE(SettingsStore::read(SettingsKeys::Token), TestToken); // the latest, not the one moved
         QVERIFY(UnlockKeyring());
     }
